@@ -1,0 +1,112 @@
+// The one place through which every outward effect of the app passes: scene
+// hand-overs, sounds, Java calls, opened addresses, message boxes, HTTP,
+// downloads, log lines, touches. Tests read the timeline; the player prints it
+// as JSON Lines. Any thread may record; times come from the director's
+// virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class TraceValue {
+public:
+    using Array = std::vector<TraceValue>;
+
+    TraceValue() : value_(nullptr) {}
+    TraceValue(std::nullptr_t) : value_(nullptr) {}
+    TraceValue(bool b) : value_(b) {}
+    TraceValue(int i) : value_(static_cast<long long>(i)) {}
+    TraceValue(unsigned int i) : value_(static_cast<long long>(i)) {}
+    TraceValue(long i) : value_(static_cast<long long>(i)) {}
+    TraceValue(long long i) : value_(i) {}
+    TraceValue(unsigned long long i) : value_(static_cast<long long>(i)) {}
+    TraceValue(unsigned long i) : value_(static_cast<long long>(i)) {}
+    TraceValue(float d) : value_(static_cast<double>(d)) {}
+    TraceValue(double d) : value_(d) {}
+    TraceValue(const char* s) : value_(std::string(s ? s : "")) {}
+    TraceValue(std::string s) : value_(std::move(s)) {}
+    TraceValue(Array a) : value_(std::move(a)) {}
+
+    bool isNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
+    bool isBool() const { return std::holds_alternative<bool>(value_); }
+    bool isInt() const { return std::holds_alternative<long long>(value_); }
+    bool isNumber() const { return isInt() || std::holds_alternative<double>(value_); }
+    bool isString() const { return std::holds_alternative<std::string>(value_); }
+    bool isArray() const { return std::holds_alternative<Array>(value_); }
+
+    bool asBool() const;
+    long long asInt() const;
+    double asNumber() const;
+    const std::string& asString() const;  // empty for non-strings
+    const Array& asArray() const;         // empty for non-arrays
+
+    // JSON text of the value (strings escaped, numbers as written by %.6g / integers).
+    std::string toJson() const;
+    // Human text: strings without quotes, everything else as JSON.
+    std::string toText() const;
+
+private:
+    std::variant<std::nullptr_t, bool, long long, double, std::string, Array> value_;
+};
+
+struct TraceEvent {
+    double time = 0.0;  // virtual seconds
+    std::string kind;
+    std::vector<std::pair<std::string, TraceValue>> fields;
+
+    const TraceValue* find(const std::string& key) const;
+    bool has(const std::string& key) const { return find(key) != nullptr; }
+    std::string str(const std::string& key) const;  // empty when absent
+    double num(const std::string& key) const;       // 0 when absent
+    long long integer(const std::string& key) const;
+    bool flag(const std::string& key) const;
+    // {"t":1.000,"kind":"...",<fields>}
+    std::string toJsonLine() const;
+};
+
+class Recorder {
+public:
+    using Fields = std::vector<std::pair<std::string, TraceValue>>;
+    using Sink = std::function<void(const TraceEvent&)>;
+
+    static Recorder& instance();
+
+    void record(const std::string& kind, Fields fields = {});
+
+    // Copy of the timeline so far (safe against concurrent recording).
+    std::vector<TraceEvent> events() const;
+    std::vector<TraceEvent> events(const std::string& kind) const;
+    std::size_t count(const std::string& kind) const;
+    void clear();
+
+    // Time source; the director installs its virtual clock.
+    void setClock(std::function<double()> clock);
+    double now() const;
+
+    // Called for each new event (the player streams the trace through it).
+    // Returns an id for removeSink.
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+    // Keep at most this many events in memory (0: no limit). The oldest go first.
+    void setCapacity(std::size_t capacity);
+
+private:
+    Recorder() = default;
+    mutable std::mutex mutex_;
+    std::vector<TraceEvent> events_;
+    std::function<double()> clock_;
+    std::vector<std::pair<int, Sink>> sinks_;
+    int nextSinkId_ = 1;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace engine
