@@ -1,0 +1,252 @@
+#include "engine/director/director.h"
+
+#include "engine/actions/action_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/recorder.h"
+#include "engine/base/ref.h"
+#include "engine/director/scheduler.h"
+#include "engine/director/transition.h"
+#include "engine/director/view.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+Director* Director::peekInstance() { return g_director; }
+
+void Director::resetInstance() {
+    if (!g_director) return;
+    g_director->purge();
+    delete g_director;
+    g_director = nullptr;
+    AutoreleasePool::instance().drain();
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
+    ActionManager* actions = actionManager_.get();
+    scheduler_->addSystemUpdate("actions", [actions](double dt) { actions->update(dt); });
+    Recorder::instance().setClock([this] { return totalTime_.load(); });
+}
+
+Director::~Director() {
+    // Scenes and nodes release themselves through the services; keep them alive until then.
+    purge();
+    AutoreleasePool::instance().drain();
+    Recorder::instance().setClock(nullptr);
+    actionManager_->removeAllActions();
+    eventDispatcher_->removeAllEventListeners();
+    if (view_) {
+        view_->release();
+        view_ = nullptr;
+    }
+    if (g_director == this) g_director = nullptr;
+}
+
+void Director::setOpenGLView(View* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0.0) animationInterval_ = seconds;
+}
+
+Size Director::getWinSize() const {
+    if (!view_) return View::getDeviceScreenSize();
+    return view_->getDesignResolutionSize();
+}
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
+
+void Director::recordSceneChange(const char* op, Scene* scene) {
+    auto* transition = dynamic_cast<TransitionScene*>(scene);
+    Scene* shown = transition ? transition->getInScene() : scene;
+    Recorder::instance().record(
+        "scene", {{"op", op},
+                  {"transition", transition ? transition->getKind() : "none"},
+                  {"duration", transition ? transition->getDuration() : 0.0},
+                  {"scene", shown ? shown->getScreenName() : std::string()}});
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (runningScene_ || !sceneStack_.empty()) {
+        log("Director::runWithScene: a scene runs already; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    recordSceneChange("run", scene);
+    scene->retain();
+    sceneStack_.push_back(scene);
+    nextScene_ = scene;
+    sendCleanupToScene_ = false;
+    // The first scene enters at once, so its actions count from the first frame.
+    setNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (sceneStack_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == nextScene_ || scene == runningScene_) return;
+    recordSceneChange("replace", scene);
+    if (nextScene_) {
+        // A scene asked for earlier in this frame never gets to run.
+        if (nextScene_ != runningScene_ && nextScene_->isRunning()) nextScene_->onExit();
+        if (nextScene_ != runningScene_) nextScene_->cleanup();
+        nextScene_ = nullptr;
+    }
+    scene->retain();
+    sceneStack_.back()->release();
+    sceneStack_.back() = scene;
+    sendCleanupToScene_ = true;
+    nextScene_ = scene;
+}
+
+void Director::replaceSceneAfterTransition(Scene* transition, Scene* inScene) {
+    if (sceneStack_.empty() || sceneStack_.back() != transition) return;  // replaced meanwhile
+    inScene->retain();
+    sceneStack_.back()->release();
+    sceneStack_.back() = inScene;
+    sendCleanupToScene_ = true;
+    nextScene_ = inScene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    recordSceneChange("push", scene);
+    sendCleanupToScene_ = false;
+    scene->retain();
+    sceneStack_.push_back(scene);
+    nextScene_ = scene;
+}
+
+void Director::popScene() {
+    if (sceneStack_.empty()) return;
+    Scene* top = sceneStack_.back();
+    sceneStack_.pop_back();
+    if (sceneStack_.empty()) {
+        recordSceneChange("pop", nullptr);
+        top->release();
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    nextScene_ = sceneStack_.back();
+    recordSceneChange("pop", nextScene_);
+    // The popped scene stays alive as the running scene until the switch.
+    if (top != runningScene_) {
+        if (top->isRunning()) top->onExit();
+        top->cleanup();
+    }
+    top->release();
+}
+
+void Director::setNextScene() {
+    Scene* next = nextScene_;
+    nextScene_ = nullptr;
+    if (!next || next == runningScene_) return;
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+
+    // A transition starts with the outgoing scene still running; it exits the
+    // outgoing scene itself when it ends.
+    Scene* previous = runningScene_;
+    if (previous && !nextIsTransition) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        if (sendCleanupToScene_) previous->cleanup();
+    }
+    next->retain();
+    runningScene_ = next;
+    if (previous) previous->release();
+    if (!runningIsTransition) {
+        runningScene_->onEnter();
+        runningScene_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::setDepthTest(bool on) {
+    depthTest_ = on;
+    Recorder::instance().record("depth_test", {{"on", on}});
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+    if (!animating_) nextDeltaZero_ = true;
+    animating_ = true;
+}
+
+void Director::end() { purgePending_ = true; }
+
+void Director::mainLoop() { mainLoop(animationInterval_); }
+
+void Director::mainLoop(double dt) {
+    if (ended_) return;
+    scheduler_->drainMainThreadQueue();
+    if (animating_ && !purgePending_) {
+        if (nextDeltaZero_) {
+            dt = 0.0;
+            nextDeltaZero_ = false;
+        }
+        totalTime_.store(totalTime_.load() + dt);
+        ++totalFrames_;
+        scheduler_->update(dt);
+        if (nextScene_) setNextScene();
+    }
+    AutoreleasePool::instance().drain();
+    if (purgePending_) {
+        Recorder::instance().record("end", {});
+        purge();
+        ended_ = true;
+        AutoreleasePool::instance().drain();
+    }
+}
+
+void Director::purge() {
+    purgePending_ = false;
+    if (nextScene_ && nextScene_ != runningScene_) {
+        nextScene_->cleanup();
+    }
+    nextScene_ = nullptr;
+    if (runningScene_) {
+        Scene* running = runningScene_;
+        runningScene_ = nullptr;
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+        running->release();
+    }
+    for (Scene* scene : sceneStack_) {
+        scene->cleanup();
+        scene->release();
+    }
+    sceneStack_.clear();
+    scheduler_->unscheduleAll();
+    actionManager_->removeAllActions();
+    eventDispatcher_->removeAllEventListeners();
+    eventDispatcher_->setEnabled(true);
+}
+
+}  // namespace engine
