@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "engine/resources/resource_fixture.h"
 
@@ -132,6 +134,27 @@ TEST_F(FileUtilsTest, CreateDirectoryInsideTheWritableFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(writable + "internal"));
     EXPECT_FALSE(files()->createDirectory("../outside"));
     EXPECT_FALSE(std::filesystem::exists(root + "/outside"));
+}
+
+TEST_F(FileUtilsTest, WritersOnSeveralThreadsNeverMixTheirFiles) {
+    // Downloads write from their own threads; each write lands whole.
+    std::vector<std::string> texts;
+    for (char c : std::string("abcd")) texts.push_back(std::string(20000, c));
+    std::vector<std::thread> writers;
+    for (const std::string& text : texts) {
+        writers.emplace_back([this, &text] {
+            for (int i = 0; i < 30; ++i) EXPECT_TRUE(files()->writeStringToFile(text, "internal/ZRVAds.json"));
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    const std::string result = files()->getStringFromFile(writable + "internal/ZRVAds.json");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), result), texts.end()) << "a mixed or cut file";
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writable + "internal")) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
 }
 
 }  // namespace
