@@ -1,0 +1,256 @@
+#include "engine/resources/text_measurer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+
+namespace engine {
+
+namespace {
+
+// Sizes used when no font file at all can be read.
+constexpr float kEstimatedAdvance = 0.6f;
+constexpr float kEstimatedLineSpacing = 1.2f;
+
+// Bytes that are not UTF-8 each become U+FFFD.
+std::u32string decodeUtf8(const std::string& text) {
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t cp = lead;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) == 0xC0) {
+                extra = 1;
+                cp = lead & 0x1F;
+            } else if ((lead & 0xF0) == 0xE0) {
+                extra = 2;
+                cp = lead & 0x0F;
+            } else if ((lead & 0xF8) == 0xF0) {
+                extra = 3;
+                cp = lead & 0x07;
+            } else {
+                extra = text.size();  // not a lead byte
+            }
+        }
+        bool valid = i + extra < text.size();
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string encodeUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TextMeasurer::Fonts {
+public:
+    Fonts() {
+        if (FT_Init_FreeType(&library_) != 0) {
+            library_ = nullptr;
+            log("TextMeasurer: FreeType did not start; text sizes are estimated");
+        }
+    }
+    ~Fonts() {
+        for (auto& entry : faces_) {
+            if (entry.second) FT_Done_Face(entry.second);
+        }
+        if (library_) FT_Done_FreeType(library_);
+    }
+
+    // The face for a font name, or the fallback's, or null (estimate).
+    FT_Face faceFor(const std::string& fontFile, std::string* usedPath) {
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+        if (FT_Face face = open(path)) {
+            if (usedPath) *usedPath = path;
+            return face;
+        }
+        FT_Face fallback = open(fallbackPath);
+        if (reportedMissing_.insert(fontFile).second) {
+            if (fallback) {
+                log("TextMeasurer: font \"%s\" not found; measuring with \"%s\"", fontFile.c_str(),
+                    fallbackPath.c_str());
+            } else {
+                log("TextMeasurer: font \"%s\" and the fallback \"%s\" not found; estimating text sizes",
+                    fontFile.c_str(), fallbackPath.c_str());
+            }
+        }
+        if (usedPath) *usedPath = fallback ? fallbackPath : std::string();
+        return fallback;
+    }
+
+    void forgetReports() { reportedMissing_.clear(); }
+
+    std::string fallbackPath = TextMeasurer::kFallbackFontPath;
+
+private:
+    FT_Face open(const std::string& path) {
+        if (path.empty() || !library_) return nullptr;
+        const auto known = faces_.find(path);
+        if (known != faces_.end()) return known->second;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library_, path.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+            if (face) FT_Done_Face(face);
+            face = nullptr;
+            log("TextMeasurer: \"%s\" is not a readable TrueType font", path.c_str());
+        }
+        faces_[path] = face;
+        return face;
+    }
+
+    FT_Library library_ = nullptr;
+    std::map<std::string, FT_Face> faces_;
+    std::set<std::string> reportedMissing_;
+};
+
+namespace {
+
+// Width of one line in a face already set to its size; estimated without a face.
+float lineWidth(FT_Face face, float fontSize, const std::u32string& line) {
+    if (!face) return kEstimatedAdvance * fontSize * static_cast<float>(line.size());
+    const bool kerning = FT_HAS_KERNING(face);
+    FT_UInt previous = 0;
+    long width = 0;  // 26.6 fixed point
+    for (char32_t cp : line) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, cp);
+        if (kerning && previous && glyph) {
+            FT_Vector delta;
+            if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) width += delta.x;
+        }
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) width += face->glyph->advance.x;
+        previous = glyph;
+    }
+    return static_cast<float>(width) / 64.0f;
+}
+
+void breakParagraph(FT_Face face, float fontSize, const std::u32string& paragraph, float maxLineWidth,
+                    std::vector<std::u32string>& lines) {
+    if (maxLineWidth <= 0.0f) {
+        lines.push_back(paragraph);
+        return;
+    }
+    std::u32string line;
+    std::size_t i = 0;
+    while (i <= paragraph.size()) {
+        const std::size_t space = std::min(paragraph.find(U' ', i), paragraph.size());
+        std::u32string word = paragraph.substr(i, space - i);
+        i = space + 1;
+        if (word.empty()) continue;
+        std::u32string candidate = line.empty() ? word : line + U' ' + word;
+        if (lineWidth(face, fontSize, candidate) <= maxLineWidth) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        // A word wider than the line is broken between letters.
+        while (lineWidth(face, fontSize, word) > maxLineWidth && word.size() > 1) {
+            std::size_t fit = 1;
+            while (fit < word.size() && lineWidth(face, fontSize, word.substr(0, fit + 1)) <= maxLineWidth) ++fit;
+            lines.push_back(word.substr(0, fit));
+            word.erase(0, fit);
+        }
+        line = std::move(word);
+    }
+    lines.push_back(line);
+}
+
+}  // namespace
+
+TextMeasurer& TextMeasurer::instance() {
+    static TextMeasurer measurer;
+    return measurer;
+}
+
+TextMeasurer::TextMeasurer() : fonts_(std::make_unique<Fonts>()) {}
+
+TextMeasurer::~TextMeasurer() = default;
+
+void TextMeasurer::setFallbackFontPath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fonts_->fallbackPath = path;
+    fonts_->forgetReports();
+}
+
+std::string TextMeasurer::fontPathFor(const std::string& fontFile) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string path;
+    fonts_->faceFor(fontFile, &path);
+    return path;
+}
+
+TextMeasurement TextMeasurer::measure(const std::string& fontFile, float fontSize, const std::string& text,
+                                      float maxLineWidth) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    TextMeasurement result;
+    if (!(fontSize > 0.0f) || !std::isfinite(fontSize)) {
+        log("TextMeasurer: font size %f of \"%s\" is not a size; the text measures 0 x 0",
+            static_cast<double>(fontSize), fontFile.c_str());
+        return result;
+    }
+    FT_Face face = fonts_->faceFor(fontFile, nullptr);
+    if (face && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(fontSize * 64.0f)), 72, 72) != 0) {
+        face = nullptr;
+    }
+    result.lineHeight =
+        face ? static_cast<float>(face->size->metrics.height) / 64.0f : kEstimatedLineSpacing * fontSize;
+    if (text.empty()) return result;
+
+    const std::u32string all = decodeUtf8(text);
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        const std::size_t end = std::min(all.find(U'\n', start), all.size());
+        breakParagraph(face, fontSize, all.substr(start, end - start), maxLineWidth, lines);
+        start = end + 1;
+    }
+    float width = 0.0f;
+    for (const std::u32string& line : lines) {
+        width = std::max(width, lineWidth(face, fontSize, line));
+        result.lines.push_back(encodeUtf8(line));
+    }
+    result.size = Size(width, result.lineHeight * static_cast<float>(lines.size()));
+    return result;
+}
+
+}  // namespace engine

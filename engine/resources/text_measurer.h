@@ -1,0 +1,53 @@
+// Measures text with FreeType the way a label lays it out: lines break at
+// "\n" and, when a width is given, between words so each line fits it (a
+// word wider than the line is broken between letters). A line is as high as
+// the font's line spacing at the size; the text is as wide as its widest line.
+//
+// Font files are names under the asset root ("fonts/Dimbo.ttf"). When the
+// app's font is absent or unreadable the text is measured with a packaged
+// free font, DejaVu Sans, and that is logged once per font name; if even that
+// is missing, sizes are estimated from the font size (also logged once).
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/types.h"
+
+namespace engine {
+
+struct TextMeasurement {
+    Size size;
+    std::vector<std::string> lines;  // after breaking
+    float lineHeight = 0.0f;
+};
+
+class TextMeasurer {
+public:
+    static constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    static TextMeasurer& instance();
+
+    // maxLineWidth 0 (or less) means lines break only at "\n".
+    TextMeasurement measure(const std::string& fontFile, float fontSize, const std::string& text,
+                            float maxLineWidth = 0.0f);
+    // Full path of the font file measure would use for this name; empty when
+    // it would estimate.
+    std::string fontPathFor(const std::string& fontFile);
+
+    // Where the fallback font is looked for (tests point it elsewhere).
+    void setFallbackFontPath(const std::string& path);
+
+    ~TextMeasurer();
+
+private:
+    TextMeasurer();
+    class Fonts;  // FreeType state
+
+    std::mutex mutex_;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace engine
