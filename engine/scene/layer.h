@@ -11,10 +11,10 @@ namespace engine {
 class Layer : public Node {
 public:
     static Layer* create();
+    bool init() override;
 
 protected:
     Layer();
-    bool init() override;
 };
 
 class LayerColor : public Layer {

@@ -183,10 +183,12 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
+    // Screens build themselves here; true unless building failed.
+    virtual bool init() { return true; }
+
 protected:
     Node();
     ~Node() override;
-    virtual bool init() { return true; }
 
     void sortChildrenIfNeeded() const;
     void insertChild(Node* child, int localZOrder);

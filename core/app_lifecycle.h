@@ -1,0 +1,36 @@
+// AppLifecycle: the one application object the engine reports launch,
+// background and foreground to. The library's start hook makes it (replacing
+// any earlier one). DuvozovoRirevivArovurav receives the Java device
+// wrapper's pause, resume and screenshot callbacks.
+#pragma once
+
+#include "engine/platform/application.h"
+
+class AppLifecycle : public engine::Application {
+public:
+    AppLifecycle();
+    ~AppLifecycle() override;
+
+    bool launch() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void contextAttributes() override;
+
+    bool isMusicPausedByBackground() const { return musicPausedByBackground; }
+
+private:
+    bool musicPausedByBackground = false;
+};
+
+// The start hook: logs one debug line and makes a new AppLifecycle.
+void appStartHook();
+// The lifecycle object the start hook made last (null before the first call).
+AppLifecycle* currentAppLifecycle();
+
+class DuvozovoRirevivArovurav {
+public:
+    DuvozovoRirevivArovurav() = delete;
+    static void onCopyFileToSDSuccess(const char* message);
+    static void onAppPaused();
+    static void onAppResumed();
+};

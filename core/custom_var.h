@@ -1,0 +1,20 @@
+// Reading settings shared by the main menu and the story pages, and the
+// one-shot guard against a second hand-over. One definition for the whole
+// process (custom_var.cpp); main thread only.
+#pragma once
+
+namespace CustomVar {
+
+// Number of story pages the main menu's page picker offers.
+extern int numScene;
+// A hand-over may start. Every screen that uses it sets it when built; the
+// first Home, Prev, Next, close, mode, game, replay or Back action clears it.
+extern bool isReplacable;
+// The story page's text panel is on screen.
+extern bool showNaration;
+// The story page's voice clips play.
+extern bool playVoice;
+// Auto mode: pages read and animate themselves and turn on their own.
+extern bool autoPlay;
+
+}  // namespace CustomVar

@@ -1,0 +1,46 @@
+#include "placeholders/placeholder_ads.h"
+
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/scene/scene.h"
+
+namespace {
+void note(const char* call) { engine::androidLog(engine::LogPriority::Info, "placeholder", "%s", call); }
+}  // namespace
+
+void ZarvoAds::hideBanner() { note("ZarvoAds::hideBanner"); }
+void ZarvoAds::showBanner() { note("ZarvoAds::showBanner"); }
+void ZarvoAds::showInterstitial(bool) { note("ZarvoAds::showInterstitial"); }
+bool ZarvoAds::isInterstitialReady() { return false; }
+
+void NativeAds::initWithAdspotID(const char*) { note("NativeAds::initWithAdspotID"); }
+void NativeAds::setOfflineData(const char*, const char*, const char*, const char*) { note("NativeAds::setOfflineData"); }
+void NativeAds::createTextAds(engine::Node*, float, float, const char*, float, const engine::Color3B&,
+                              const engine::Color3B&, int) {
+    note("NativeAds::createTextAds");
+}
+void NativeAds::removeAds() { note("NativeAds::removeAds"); }
+
+void ZarvoCrossAds::initWithPackageName(const char*) { note("ZarvoCrossAds::initWithPackageName"); }
+
+void ZarvoCrossAdsSide::add(engine::Node*, Position, int) { note("ZarvoCrossAdsSide::add"); }
+void ZarvoCrossAdsSide::setVisible(engine::Node*, bool) { note("ZarvoCrossAdsSide::setVisible"); }
+
+bool ZarvoCrossAdsDialog::shouldShowExitAds = true;
+bool ZarvoCrossAdsDialog::isShowingExitAds = false;
+bool ZarvoCrossAdsDialog::isExitAdsLoaded() { return false; }
+void ZarvoCrossAdsDialog::showExitAds(engine::Node*, const char*, const char*, const CloseCallback&, int) {
+    note("ZarvoCrossAdsDialog::showExitAds");
+    shouldShowExitAds = false;
+    isShowingExitAds = true;
+}
+void ZarvoCrossAdsDialog::hideExitAds(engine::Node*) {
+    note("ZarvoCrossAdsDialog::hideExitAds");
+    isShowingExitAds = false;
+}
+
+bool ZarvoCrossAdsInterstitial::isLoaded() { return false; }
+void ZarvoCrossAdsInterstitial::showInterstitial(const Continuation& continuation) {
+    note("ZarvoCrossAdsInterstitial::showInterstitial");
+    if (continuation) continuation(engine::Director::getInstance()->getRunningScene());
+}
