@@ -35,16 +35,17 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     return adopt(label);
 }
 
-Label* Label::createCopy(const Label& source) {
+Label* Label::cloneLabel() const {
     auto* label = new Label();
-    label->text_ = source.text_;
-    label->config_ = source.config_;
-    label->dimensions_ = source.dimensions_;
-    label->hAlignment_ = source.hAlignment_;
-    label->vAlignment_ = source.vAlignment_;
-    label->textColor_ = source.textColor_;
-    label->outlineColor_ = source.outlineColor_;
-    label->setColor(source.getColor());
+    label->text_ = text_;
+    label->config_ = config_;
+    label->dimensions_ = dimensions_;
+    label->hAlignment_ = hAlignment_;
+    label->vAlignment_ = vAlignment_;
+    label->textColor_ = textColor_;
+    label->outlineColor_ = outlineColor_;
+    label->setColor(getColor());
+    label->setPosition(getPosition());
     label->layOut();
     return adopt(label);
 }

@@ -9,9 +9,9 @@
 // The content size is measured with FreeType from the font file every time
 // a setting changes: the box where it is given, else the text's size, grown
 // by the outline width on every side. A missing font file is measured with
-// DejaVu Sans (see TextMeasurer). createCopy makes a new label with the same
-// settings, which the button decorations need; where the copy goes in the
-// scene (position, z order, tag) is the caller's.
+// DejaVu Sans (see TextMeasurer). cloneLabel makes a new label with the same
+// settings and position, which the button decorations need; its parent,
+// z order and tag are the caller's.
 #pragma once
 
 #include <string>
@@ -45,9 +45,9 @@ public:
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const TTFConfig& config, const std::string& text,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT);
-    // Text, font, box, alignments, text colour, outline colour and node
-    // colour of the source.
-    static Label* createCopy(const Label& source);
+    // Autoreleased, not added anywhere: text, font, box, alignments, text
+    // colour, outline colour, node colour and position of this label.
+    Label* cloneLabel() const;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

@@ -81,7 +81,9 @@ TEST_F(LabelTest, ACopyHasTheSameSettings) {
     source->setColor(Color3B(200, 100, 50));
     source->setPosition(12, 34);
 
-    Label* copy = Label::createCopy(*source);
+    Node* parent = Node::create();
+    parent->addChild(source, 4, 9);
+    Label* copy = source->cloneLabel();
     EXPECT_EQ(copy->getString(), "Mevi");
     EXPECT_TRUE(copy->getTTFConfig() == source->getTTFConfig());
     EXPECT_EQ(copy->getDimensions(), Size(300, 100));
@@ -91,8 +93,10 @@ TEST_F(LabelTest, ACopyHasTheSameSettings) {
     EXPECT_EQ(copy->getOutlineColor(), Color4B(1, 2, 3, 255));
     EXPECT_EQ(copy->getColor(), Color3B(200, 100, 50));
     EXPECT_EQ(copy->getContentSize(), source->getContentSize());
-    EXPECT_EQ(copy->getPosition(), Vec2::ZERO) << "placing the copy is the caller's";
+    EXPECT_EQ(copy->getPosition(), Vec2(12, 34));
     EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(copy->getLocalZOrder(), 0) << "z order and tag are the caller's";
+    EXPECT_EQ(copy->getTag(), Node::INVALID_TAG);
 }
 
 TEST_F(LabelTest, TextColourStartsWhiteAndIsApartFromTheNodeColour) {
