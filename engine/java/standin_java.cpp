@@ -1094,6 +1094,10 @@ std::string StandinCall::text(std::size_t index) const {
     return object ? utf16ToUtf8(object->text) : std::string();
 }
 
+jstring StandinCall::javaString(std::size_t index) const {
+    return checkIndex(index, "L") ? static_cast<jstring>(values_[index].l) : nullptr;
+}
+
 bool StandinCall::isNullText(std::size_t index) const { return checkIndex(index, "L") && !values_[index].l; }
 
 jint StandinCall::integer(std::size_t index) const {

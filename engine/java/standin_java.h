@@ -130,6 +130,7 @@ public:
     jint integer(std::size_t index) const;
     bool boolean(std::size_t index) const;
     double real(std::size_t index) const;  // F or D
+    jstring javaString(std::size_t index) const;  // the reference itself, for raw JNI calls
 
     // The call ends with this exception pending instead of a result.
     void throwException(const std::string& classPath, const std::string& message);
