@@ -421,7 +421,8 @@ jboolean JNICALL envIsSameObject(JNIEnv* env, jobject a, jobject b) {
     bool same = false;
     {
         std::lock_guard<std::mutex> lock(I.mutex);
-        same = I.resolve(stateOf(env), a, "IsSameObject", problem) == I.resolve(stateOf(env), b, "IsSameObject", problem);
+        same =
+            I.resolve(stateOf(env), a, "IsSameObject", problem) == I.resolve(stateOf(env), b, "IsSameObject", problem);
     }
     if (!problem.empty()) I.reportMisuse(problem);
     return same ? JNI_TRUE : JNI_FALSE;
@@ -659,14 +660,15 @@ jvalue StandinJava::Impl::invoke(JNIEnv* env, jobject target, jmethodID id, char
         } else {
             ObjectPtr object = I.resolve(st, target, function, problem);
             if (!object && problem.empty()) problem = std::string(function) + ": null class or object";
-            if (object && isStatic && (object->kind != JavaObject::Kind::Class || object->className != method->className)) {
+            if (object && isStatic &&
+                (object->kind != JavaObject::Kind::Class || object->className != method->className)) {
                 problem = std::string(function) + ": class does not match the method";
             }
             if (object && !isStatic && problem.empty()) {
                 // Object.toString, as the bridge uses it on a thrown exception.
                 std::string text = object->kind == JavaObject::Kind::Throwable ? describe(*object)
-                                   : object->kind == JavaObject::Kind::Class ? "class " + dotted(object->className)
-                                                                             : utf16ToUtf8(object->text);
+                                   : object->kind == JavaObject::Kind::Class   ? "class " + dotted(object->className)
+                                                                               : utf16ToUtf8(object->text);
                 result.l = I.newReference(makeString(utf8ToUtf16(text)), st);
                 st->exceptionCheckDue = true;
                 return result;
@@ -707,8 +709,8 @@ jvalue StandinJava::Impl::invoke(JNIEnv* env, jobject target, jmethodID id, char
     {
         std::lock_guard<std::mutex> lock(I.mutex);
         if (call.threw_) {
-            const std::string className = call.exceptionClass_.empty() ? "java/lang/RuntimeException"
-                                                                       : call.exceptionClass_;
+            const std::string className =
+                call.exceptionClass_.empty() ? "java/lang/RuntimeException" : call.exceptionClass_;
             I.setPending(st, className, call.exceptionMessage_);
             fields.emplace_back("exception", describe(*st->pendingException));
         } else if (answer.resultCode() != method->resultCode) {
@@ -753,24 +755,24 @@ namespace {
 using Invoke = StandinJava::Impl;
 
 // The three forms of each Call<Kind>Method.
-#define STANDIN_STATIC_CALLS(Type, Name, code, member)                                                        \
-    Type JNICALL envCallStatic##Name##MethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {         \
-        va_list copy;                                                                                        \
-        va_copy(copy, args);                                                                                 \
-        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "MethodV", nullptr, &copy);          \
-        va_end(copy);                                                                                        \
-        return member;                                                                                       \
-    }                                                                                                        \
-    Type JNICALL envCallStatic##Name##MethodA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {   \
-        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "MethodA", args, nullptr);            \
-        return member;                                                                                       \
-    }                                                                                                        \
-    Type JNICALL envCallStatic##Name##Method(JNIEnv* env, jclass cls, jmethodID id, ...) {                   \
-        va_list args;                                                                                        \
-        va_start(args, id);                                                                                  \
-        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "Method", nullptr, &args);           \
-        va_end(args);                                                                                        \
-        return member;                                                                                       \
+#define STANDIN_STATIC_CALLS(Type, Name, code, member)                                                     \
+    Type JNICALL envCallStatic##Name##MethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {       \
+        va_list copy;                                                                                      \
+        va_copy(copy, args);                                                                               \
+        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "MethodV", nullptr, &copy); \
+        va_end(copy);                                                                                      \
+        return member;                                                                                     \
+    }                                                                                                      \
+    Type JNICALL envCallStatic##Name##MethodA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) { \
+        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "MethodA", args, nullptr);  \
+        return member;                                                                                     \
+    }                                                                                                      \
+    Type JNICALL envCallStatic##Name##Method(JNIEnv* env, jclass cls, jmethodID id, ...) {                 \
+        va_list args;                                                                                      \
+        va_start(args, id);                                                                                \
+        jvalue r = Invoke::invoke(env, cls, id, code, true, "CallStatic" #Name "Method", nullptr, &args);  \
+        va_end(args);                                                                                      \
+        return member;                                                                                     \
     }
 
 STANDIN_STATIC_CALLS(jobject, Object, 'L', r.l)

@@ -80,8 +80,8 @@ TEST_F(JavaBridgeOverStandin, ResultsOfEveryKindAndArgumentsInOrder) {
     java.answer(kDevice, "ratio", "()D", StandinValue::realDouble(0.125));
     java.answer(kDevice, "isTablet", "()Z", StandinValue::boolean(true));
     java.answer(kDevice, "getPackageName", "()Ljava/lang/String;", StandinValue::text("com.example"));
-    java.answer("com/zarvoworks/toraveli/AppActivity", "updateNotification",
-                "(ILjava/lang/String;Ljava/lang/String;)V", StandinValue::none());
+    java.answer("com/zarvoworks/toraveli/AppActivity", "updateNotification", "(ILjava/lang/String;Ljava/lang/String;)V",
+                StandinValue::none());
     java.answer(kDevice, "mix", "(FZD)V", StandinValue::none());
 
     EXPECT_EQ(JavaBridge::callStatic<int>(kDevice, "getVersionSDK"), -7);
@@ -107,9 +107,7 @@ struct LookupFailure {
 };
 void PrintTo(const LookupFailure& c, std::ostream* os) { *os << c.name; }
 
-
-class JavaBridgeLookupFailure : public JavaBridgeOverStandin,
-                                public ::testing::WithParamInterface<LookupFailure> {};
+class JavaBridgeLookupFailure : public JavaBridgeOverStandin, public ::testing::WithParamInterface<LookupFailure> {};
 
 // The Java part offers getPackageName ()Ljava/lang/String;, isTablet ()Z,
 // getVersionSDK ()I, getAvailableMemory ()F and showMore ()V; each case asks
@@ -261,7 +259,8 @@ TEST_F(JavaBridgeOverStandin, MissingVmOrNamesFailLikeAMissingMethod) {
     EXPECT_EQ(lines[0].str("text"),
               "Failed to find static java method. Class name: com/zarvoworks/wrapper/VezoraruRuvezaz, method name: "
               "isTablet, signature: ()Z ");
-    EXPECT_EQ(lines[1].str("text"), "Failed to find static java method. Class name: , method name: isTablet, signature:  ");
+    EXPECT_EQ(lines[1].str("text"),
+              "Failed to find static java method. Class name: , method name: isTablet, signature:  ");
 }
 
 TEST_F(JavaBridgeOverStandin, HandWrittenPatternWithLocalReferences) {
@@ -364,7 +363,8 @@ TEST_F(JavaBridgeOverStandin, ThreadsCallConcurrentlyEachWithItsOwnEnvironment) 
     for (int i = 0; i < 2; ++i) {
         workers.emplace_back([&, i] {
             met[i] = JavaBridge::callStatic<bool>(kDevice, "isTablet");
-            replies[i] = JavaBridge::callStatic<std::string>(kDevice, "getStringFromURL", "thread " + std::to_string(i));
+            replies[i] =
+                JavaBridge::callStatic<std::string>(kDevice, "getStringFromURL", "thread " + std::to_string(i));
         });
     }
     for (auto& w : workers) w.join();

@@ -114,7 +114,8 @@ TEST_F(JavaPartStandinTest, ScriptsOverrideDefaultsUntilInstalledAgain) {
     J::setTablet(true);
     EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kAdMobInterstitial, "isInterstitialReady"));
     EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", "http://any"), "{\"items\":[]}");
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", "http://any"),
+              "{\"items\":[]}");
     EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getPackageName"), "com.example.other");
     EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "isTablet"));
 

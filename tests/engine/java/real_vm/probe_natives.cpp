@@ -21,17 +21,19 @@ extern "C" JNIEXPORT jint JNICALL Java_mevi_probe_NativeProbe_startHookCalls(JNI
 
 // Called from Java; calls Java again on the same thread.
 extern "C" JNIEXPORT jstring JNICALL Java_mevi_probe_NativeProbe_echoThroughBridge(JNIEnv* env, jclass, jstring text) {
-    const std::string reply =
-        engine::JavaBridge::callStatic<std::string>(kDevice, "getStringFromURL", engine::JavaBridge::jstringToStdString(env, text));
+    const std::string reply = engine::JavaBridge::callStatic<std::string>(
+        kDevice, "getStringFromURL", engine::JavaBridge::jstringToStdString(env, text));
     return engine::JavaBridge::newJavaString(env, reply);  // Java owns the returned reference
 }
 
 // A native thread of the library's own: attached on its first call, finding
 // the app's classes through the class loader JNI_OnLoad kept.
-extern "C" JNIEXPORT jstring JNICALL Java_mevi_probe_NativeProbe_callFromNativeThread(JNIEnv* env, jclass, jstring text) {
+extern "C" JNIEXPORT jstring JNICALL Java_mevi_probe_NativeProbe_callFromNativeThread(JNIEnv* env, jclass,
+                                                                                      jstring text) {
     const std::string argument = engine::JavaBridge::jstringToStdString(env, text);
     std::string reply;
-    std::thread worker([&] { reply = engine::JavaBridge::callStatic<std::string>(kDevice, "getStringFromURL", argument); });
+    std::thread worker(
+        [&] { reply = engine::JavaBridge::callStatic<std::string>(kDevice, "getStringFromURL", argument); });
     worker.join();
     return engine::JavaBridge::newJavaString(env, reply);
 }

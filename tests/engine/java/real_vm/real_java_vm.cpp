@@ -76,8 +76,8 @@ RealJavaVm::RealJavaVm() {
     }
 
     jclass appLoader = env->FindClass("mevi/test/AppLoader");
-    jmethodID make = appLoader ? env->GetStaticMethodID(appLoader, "make", "(Ljava/lang/String;)Ljava/lang/ClassLoader;")
-                               : nullptr;
+    jmethodID make =
+        appLoader ? env->GetStaticMethodID(appLoader, "make", "(Ljava/lang/String;)Ljava/lang/ClassLoader;") : nullptr;
     jstring folder = make ? env->NewStringUTF(MEVI_JAVA_APP_CLASSES) : nullptr;
     jobject loader = folder ? env->CallStaticObjectMethod(appLoader, make, folder) : nullptr;
     if (env->ExceptionCheck() || !loader) {

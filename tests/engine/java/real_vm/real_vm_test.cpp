@@ -85,12 +85,13 @@ TEST_F(RealJavaVmTest, FailedLookupsLogTheExactLineAndLeaveNothingPending) {
     JavaBridge::callStatic<void>(kDevice, "showMore", true);         // (Z)V, the method is ()V
 
     const std::string prefix = "error: Failed to find static java method. Class name: ";
-    EXPECT_EQ(bridgeLogLines(),
-              (std::vector<std::string>{
-                  prefix + "com/zarvoworks/wrapper/Missing, method name: getPackageName, signature: ()Ljava/lang/String; ",
-                  prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: isBannerLoaded, signature: ()Z ",
-                  prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: isTablet, signature: ()I ",
-                  prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: showMore, signature: (Z)V "}));
+    EXPECT_EQ(
+        bridgeLogLines(),
+        (std::vector<std::string>{
+            prefix + "com/zarvoworks/wrapper/Missing, method name: getPackageName, signature: ()Ljava/lang/String; ",
+            prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: isBannerLoaded, signature: ()Z ",
+            prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: isTablet, signature: ()I ",
+            prefix + "com/zarvoworks/wrapper/VezoraruRuvezaz, method name: showMore, signature: (Z)V "}));
     EXPECT_TRUE(JavaBridge::callStatic<bool>(kDevice, "isTablet"));
 }
 
@@ -135,12 +136,13 @@ TEST_F(RealJavaVmTest, ThreadIsAttachedOnItsFirstCallAndDetachedWhenItEnds) {
 TEST_F(RealJavaVmTest, JavaExceptionIsLoggedAndClearedAndTheCallYieldsTheDefault) {
     EXPECT_EQ(JavaBridge::callStatic<std::string>(kDevice, "getUUID"), "");
     EXPECT_FALSE(JavaBridge::callStatic<bool>(kDevice, "isAppInstalled", "com.example"));
-    EXPECT_EQ(bridgeLogLines(),
-              (std::vector<std::string>{
-                  "error: Java exception in com/zarvoworks/wrapper/VezoraruRuvezaz.getUUID()Ljava/lang/String;: "
-                  "java.lang.IllegalStateException: no device id",
-                  "error: Java exception in com/zarvoworks/wrapper/VezoraruRuvezaz.isAppInstalled(Ljava/lang/String;)Z: "
-                  "java.lang.UnsupportedOperationException: com.example"}));
+    EXPECT_EQ(
+        bridgeLogLines(),
+        (std::vector<std::string>{
+            "error: Java exception in com/zarvoworks/wrapper/VezoraruRuvezaz.getUUID()Ljava/lang/String;: "
+            "java.lang.IllegalStateException: no device id",
+            "error: Java exception in com/zarvoworks/wrapper/VezoraruRuvezaz.isAppInstalled(Ljava/lang/String;)Z: "
+            "java.lang.UnsupportedOperationException: com.example"}));
     EXPECT_EQ(JavaBridge::callStatic<std::string>(kDevice, "getPackageName"), "com.zarvoworks.test");
 }
 
