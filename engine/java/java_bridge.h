@@ -72,7 +72,9 @@ public:
     // uses FindClass, which on a phone sees the app's classes only on Java's
     // own threads. `useContextClassLoader` takes the calling thread's context
     // class loader (what JNI_OnLoad does). Both return false, logging nothing
-    // beyond a debug line, when the VM offers no loader.
+    // beyond a debug line, when the VM offers no loader. Set the loader at
+    // start, before other threads make calls; it belongs to the current VM and
+    // is dropped when the VM changes.
     static bool setClassLoader(JNIEnv* env, jobject classLoader);
     static bool useContextClassLoader(JNIEnv* env);
     static void clearClassLoader();
