@@ -120,7 +120,9 @@ void GlobalVar::addChildNodeToButton(engine::Sprite* sprite, engine::MenuItemSpr
     if (!sprite || !button) return;
     engine::Sprite* copies[2];
     for (engine::Sprite*& copy : copies) {
-        copy = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+        // A sprite that shows no picture yet is copied as an empty sprite.
+        engine::SpriteFrame* frame = sprite->getSpriteFrame();
+        copy = frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
         copy->setLocalZOrder(sprite->getLocalZOrder());
         copy->setScale(sprite->getScaleX(), sprite->getScaleY());
         copy->setPosition(sprite->getPosition());
