@@ -1,7 +1,9 @@
 #include "core/zarvo_audio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -42,10 +44,24 @@ void startGameMusic(const std::string& name) {
     player()->playBackgroundMusic(fileName, true);
 }
 
+// The whole fade steps in a duration. The tolerance keeps a duration of a
+// whole number of steps from losing its last one to float round-off (0.9 s
+// is 15 steps, not 14); zero, negative or no number gives one step.
+int fadeStepCount(float duration) {
+    const double steps = std::floor(static_cast<double>(duration) / kFadeStepSeconds + 1e-3);
+    if (!(steps >= 1.0)) return 1;
+    if (steps >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(steps);
+}
+
 void fadeStep() {
-    if (ZarvoAudio::targetVolume < ZarvoAudio::volumeNow) ZarvoAudio::volumeNow -= ZarvoAudio::difPerUpdate;
-    // A downward step that passed the target is taken back here.
-    if (ZarvoAudio::targetVolume > ZarvoAudio::volumeNow) ZarvoAudio::volumeNow += ZarvoAudio::difPerUpdate;
+    // A step stops at the target: steps that do not add up exactly in float
+    // must not carry the volume past it (or back up a whole step from it).
+    if (ZarvoAudio::targetVolume < ZarvoAudio::volumeNow) {
+        ZarvoAudio::volumeNow = std::max(ZarvoAudio::volumeNow - ZarvoAudio::difPerUpdate, ZarvoAudio::targetVolume);
+    } else if (ZarvoAudio::targetVolume > ZarvoAudio::volumeNow) {
+        ZarvoAudio::volumeNow = std::min(ZarvoAudio::volumeNow + ZarvoAudio::difPerUpdate, ZarvoAudio::targetVolume);
+    }
     if (ZarvoAudio::volumeNow < 0.0f) ZarvoAudio::volumeNow = 0.0f;
     if (ZarvoAudio::volumeNow > 1.0f) ZarvoAudio::volumeNow = 1.0f;
     player()->setBackgroundMusicVolume(ZarvoAudio::volumeNow);
@@ -123,8 +139,7 @@ void ZarvoAudio::playGameTheme(int lower, int upper) {
 void ZarvoAudio::setVolume(engine::Node* layer, float duration, float target) {
     if (!layer) return;
     targetVolume = target;
-    totalUpdate = static_cast<int>(duration / kFadeStepSeconds);
-    if (totalUpdate <= 0) totalUpdate = 1;
+    totalUpdate = fadeStepCount(duration);
     volumeNow = player()->getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(totalUpdate);
     engine::log("Diff = %f", static_cast<double>(difPerUpdate));

@@ -40,7 +40,9 @@ public:
     static void playGameTheme(int number);
     static void playGameTheme(int lower, int upper);
 
-    // Fades the music volume to target over duration, in steps of 0.06 s run on the layer.
+    // Fades the music volume to target over duration, in steps of 0.06 s run on
+    // the layer (at least one). Each step moves an equal share and stops at the
+    // target; stopping the layer's actions ends the fade where it stands.
     static void setVolume(engine::Node* layer, float duration, float target);
 
     static float targetVolume;

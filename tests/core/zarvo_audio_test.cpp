@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -360,6 +361,24 @@ TEST_F(VolumeFadeTest, StepsFollowTheDuration) {
     }
 }
 
+TEST_F(VolumeFadeTest, AWholeNumberOfStepsKeepsItsLastStep) {
+    const struct {
+        float duration;
+        int steps;
+    } cases[] = {
+        {0.06f, 1}, {0.119f, 1}, {0.12f, 2}, {0.13f, 2}, {0.24f, 4}, {0.42f, 7}, {0.48f, 8},
+        {0.9f, 15}, {0.95f, 15}, {1.2f, 20}, {60.0f, 1000},
+        // Not a duration at all: one step, as for zero.
+        {-1.0f, 1}, {std::numeric_limits<float>::quiet_NaN(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        ZarvoAudio::setVolume(layer, c.duration, 0.0f);
+        EXPECT_EQ(ZarvoAudio::totalUpdate, c.steps);
+        layer->stopAllActions();
+    }
+}
+
 TEST_F(VolumeFadeTest, ZeroDurationTakesOneStepAfterSixHundredthsOfASecond) {
     ZarvoAudio::setVolume(layer, 0.0f, 0.0f);
     frames(3);  // 0.05 s
@@ -395,6 +414,39 @@ TEST_F(VolumeFadeTest, AnUpwardFadeReachesItsTarget) {
     EXPECT_EQ(ZarvoAudio::totalUpdate, 4);
     frames(60);
     EXPECT_EQ(volumes(), (std::vector<float>{0.4375f, 0.625f, 0.8125f, 1.0f}));
+}
+
+// Steps of a third or a seventh do not add up exactly in float; the fade
+// still ends at its target and never passes it.
+TEST_F(VolumeFadeTest, AFadeEndsAtItsTargetWhateverTheRoundOff) {
+    const struct {
+        float from, to, duration;
+        std::size_t steps;
+    } cases[] = {
+        {1.0f, 0.0f, 0.18f, 3},  {1.0f, 0.3f, 0.18f, 3}, {1.0f, 0.5f, 0.18f, 3}, {1.0f, 0.0f, 0.42f, 7},
+        {1.0f, 0.0f, 0.66f, 11}, {0.8f, 0.1f, 0.42f, 7}, {0.1f, 0.8f, 0.42f, 7}, {0.0f, 1.0f, 0.18f, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + " in " + std::to_string(c.steps));
+        SimpleAudioPlayer::getInstance()->setBackgroundMusicVolume(c.from);
+        Recorder::instance().clear();
+        ZarvoAudio::setVolume(layer, c.duration, c.to);
+        frames(60);
+        const std::vector<float> steps = volumes();
+        ASSERT_EQ(steps.size(), c.steps);
+        float before = c.from;
+        for (float now : steps) {
+            if (c.to < c.from) {
+                EXPECT_LT(now, before);
+                EXPECT_GE(now, c.to);
+            } else {
+                EXPECT_GT(now, before);
+                EXPECT_LE(now, c.to);
+            }
+            before = now;
+        }
+        EXPECT_NEAR(steps.back(), c.to, 1e-6);
+    }
 }
 
 TEST_F(VolumeFadeTest, StoppingTheLayersActionsEndsTheFadeWhereItStands) {
