@@ -5,10 +5,6 @@
 #include "engine/scene/scene.h"
 #include "navigation/neighbours.h"
 
-namespace {
-
-using SceneFactory = engine::Scene* (*)();
-
 // Page 1 comes with the story reader; until it is merged its slot opens a
 // blank stand-in so the menu's road to it can be run and traced.
 class SceneRead01StandIn : public PlaceholderScreen {
@@ -22,6 +18,10 @@ public:
         return scene;
     }
 };
+
+namespace {
+
+using SceneFactory = engine::Scene* (*)();
 
 const std::array<SceneFactory, 9> storyPages{{
     &SceneRead01StandIn::scene,

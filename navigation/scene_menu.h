@@ -89,9 +89,9 @@ public:
     bool isTitleReady() const { return titleReady; }
     bool isMotherReady() const { return motherReady; }
     bool isGirlReady() const { return girlReady; }
-    engine::Node* getPagePicker() const { return pagePicker; }
-    engine::Node* getGamePicker() const { return gamePicker; }
-    engine::Node* getExitDialog() const { return exitDialog; }
+    engine::Sprite* getPagePicker() const { return pagePicker; }
+    engine::Sprite* getGamePicker() const { return gamePicker; }
+    engine::Sprite* getExitDialog() const { return exitDialog; }
     engine::MenuItemToggle* getMusicToggle() const { return musicToggle; }
     engine::MenuItemSprite* getStoreButton() const { return storeButton; }
     engine::Menu* getButtonMenu() const { return buttonMenu; }
