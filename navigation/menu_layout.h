@@ -103,10 +103,10 @@ struct BounceStep {
     float seconds;
 };
 // A touched button: 1.3, 0.5, 1.0, 0.7, 1.0.
-constexpr std::array<BounceStep, 5> buttonBounce{{{1.3f, 0.15f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {0.7f, 0.075f},
-                                                  {1.0f, 0.075f}}};
+constexpr std::array<BounceStep, 5> buttonBounce{
+    {{1.3f, 0.15f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {0.7f, 0.075f}, {1.0f, 0.075f}}};
 // A chosen game button bounces larger.
-constexpr std::array<BounceStep, 5> gameButtonBounce{{{1.45f, 0.15f}, {0.65f, 0.1f}, {1.15f, 0.1f},
-                                                      {0.85f, 0.075f}, {1.0f, 0.075f}}};
+constexpr std::array<BounceStep, 5> gameButtonBounce{
+    {{1.45f, 0.15f}, {0.65f, 0.1f}, {1.15f, 0.1f}, {0.85f, 0.075f}, {1.0f, 0.075f}}};
 
 }  // namespace menu_layout

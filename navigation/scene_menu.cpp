@@ -109,9 +109,9 @@ bool SceneMenu::init() {
     title->setTag(layout::titleTag);
 
     // The characters' own rhythm: one cycle every 8.8 s.
-    background->runAction(RepeatForever::create(Sequence::create({
-        DelayTime::create(4.3f), CallFunc::create([this] { playAnimCharaA(); }), DelayTime::create(1.5f),
-        CallFunc::create([this] { playAnimCharaC(); }), DelayTime::create(3.0f)})));
+    background->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(4.3f), CallFunc::create([this] { playAnimCharaA(); }), DelayTime::create(1.5f),
+         CallFunc::create([this] { playAnimCharaC(); }), DelayTime::create(3.0f)})));
 
     auto* touches = EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
@@ -155,8 +155,8 @@ void SceneMenu::buildMainScreen() {
     buttonMenu->addChild(musicToggle);
 
     auto slideIn = [](float delay) {
-        return Sequence::create({DelayTime::create(delay),
-                                EaseBackOut::create(MoveBy::create(0.5f, layout::entranceMove))});
+        return Sequence::create(
+            {DelayTime::create(delay), EaseBackOut::create(MoveBy::create(0.5f, layout::entranceMove))});
     };
     parentButton->runAction(slideIn(0.5f));
     musicToggle->runAction(slideIn(0.65f));
@@ -277,9 +277,9 @@ void SceneMenu::buildStoreButton() {
 
     storeButton->setScale(1.3f);
     storeButton->setOpacity(0);
-    storeButton->runAction(Sequence::create({
-        DelayTime::create(0.45f),
-        Spawn::create({FadeIn::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))})}));
+    storeButton->runAction(
+        Sequence::create({DelayTime::create(0.45f),
+                          Spawn::create({FadeIn::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))})}));
 }
 
 // ---------------------------------------------------------------- main screen
@@ -298,7 +298,7 @@ void SceneMenu::changeBtnAktif(int panel) {
 
 void SceneMenu::playOpening() {
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] { afterOpening(); }),
-                               CallFunc::create([this] { aniTitle(); })}));
+                                CallFunc::create([this] { aniTitle(); })}));
 
     if (previewCount > 0) {
         const Vec2 selected = previews[pageIndex]->getPosition();
@@ -312,9 +312,9 @@ void SceneMenu::playOpening() {
 void SceneMenu::afterOpening() {
     frozen = false;
     const Vec2 rest = title->getPosition();
-    title->runAction(RepeatForever::create(
-        Sequence::create({EaseSineInOut::create(MoveTo::create(3.5f, rest + Vec2(0, 50))),
-                         EaseSineInOut::create(MoveTo::create(3.5f, rest - Vec2(0, 50)))})));
+    title->runAction(
+        RepeatForever::create(Sequence::create({EaseSineInOut::create(MoveTo::create(3.5f, rest + Vec2(0, 50))),
+                                                EaseSineInOut::create(MoveTo::create(3.5f, rest - Vec2(0, 50)))})));
 }
 
 void SceneMenu::aniTitle() {
@@ -363,9 +363,9 @@ namespace {
 // A hop that ends where it began.
 FiniteTimeAction* hop(const std::function<void()>& finish) {
     return Sequence::create({MoveBy::create(0.4f, Vec2(0, -20)), MoveBy::create(0.15f, Vec2(0, 20)),
-                            MoveBy::create(0.15f, Vec2(0, -10)), MoveBy::create(0.15f, Vec2(0, 10)),
-                            MoveBy::create(0.1f, Vec2(0, -10)), MoveBy::create(0.1f, Vec2(0, 10)),
-                            CallFunc::create(finish)});
+                             MoveBy::create(0.15f, Vec2(0, -10)), MoveBy::create(0.15f, Vec2(0, 10)),
+                             MoveBy::create(0.1f, Vec2(0, -10)), MoveBy::create(0.1f, Vec2(0, 10)),
+                             CallFunc::create(finish)});
 }
 }  // namespace
 
@@ -505,8 +505,8 @@ void SceneMenu::changeStory(int index) {
         previews[i]->stopAllActions();
         previews[i]->setScale(layout::previewScale);
     }
-    previews[index]->runAction(RepeatForever::create(Sequence::create({
-        ScaleTo::create(0.5f, layout::previewPulseScale), ScaleTo::create(0.5f, layout::previewScale)})));
+    previews[index]->runAction(RepeatForever::create(Sequence::create(
+        {ScaleTo::create(0.5f, layout::previewPulseScale), ScaleTo::create(0.5f, layout::previewScale)})));
     glow1->setPosition(previews[index]->getPosition());
     glow2->setPosition(previews[index]->getPosition());
 }
@@ -522,8 +522,7 @@ void SceneMenu::openPagePicker() {
     pageTitle->setScaleX(0);
     autoButton->runAction(Sequence::create({DelayTime::create(0.7f), FadeIn::create(0.3f)}));
     readButton->runAction(Sequence::create({DelayTime::create(0.7f), FadeIn::create(0.3f)}));
-    pageTitle->runAction(
-        Sequence::create({DelayTime::create(0.8f), EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))}));
+    pageTitle->runAction(Sequence::create({DelayTime::create(0.8f), EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))}));
     pressedOnButton = false;
 }
 
@@ -532,9 +531,9 @@ void SceneMenu::openGamePicker() {
     gamePicker->runAction(EaseBounceOut::create(MoveBy::create(1.0f, Vec2(0, -layout::panelDrop))));
     gameTitle->setOpacity(0);
     gameTitle->setRotation(layout::gamePickerTitleTilt);
-    gameTitle->runAction(Sequence::create({
-        DelayTime::create(0.6f),
-        Spawn::create({FadeIn::create(0.5f), EaseBounceOut::create(RotateTo::create(0.6f, 0.0f))})}));
+    gameTitle->runAction(
+        Sequence::create({DelayTime::create(0.6f),
+                          Spawn::create({FadeIn::create(0.5f), EaseBounceOut::create(RotateTo::create(0.6f, 0.0f))})}));
     ZarvoAudio::playEffect("sfx/title_pilih_bermain", false);
     pressedOnButton = false;
 }
@@ -597,8 +596,8 @@ void SceneMenu::chooseReadingMode(bool autoMode) {
     CustomVar::playVoice = true;
     CustomVar::autoPlay = autoMode;
     CustomVar::showNaration = !autoMode;
-    storyButton->runAction(Sequence::create({DelayTime::create(handOverDelay),
-                                            CallFunc::create([this] { afterClosing(); })}));
+    storyButton->runAction(
+        Sequence::create({DelayTime::create(handOverDelay), CallFunc::create([this] { afterClosing(); })}));
 }
 
 bool SceneMenu::touchBeganInGamePicker(const Vec2& world) {
@@ -623,8 +622,8 @@ void SceneMenu::chooseGame(int index) {
     playTouchSound();
     gameButtons[index]->runAction(bounceOf(layout::gameButtonBounce));
     choice = ChoseGame;
-    gamesButton->runAction(Sequence::create({DelayTime::create(handOverDelay),
-                                            CallFunc::create([this] { afterClosing(); })}));
+    gamesButton->runAction(
+        Sequence::create({DelayTime::create(handOverDelay), CallFunc::create([this] { afterClosing(); })}));
 }
 
 void SceneMenu::touchEndedInGamePicker(const Vec2& world) {
@@ -742,10 +741,10 @@ void SceneMenu::onKeyPressed(KeyCode code, Event*) {
 void SceneMenu::showExitDialog(bool show) {
     auto settleAfter = [this](float seconds, bool shown) {
         runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this, shown] {
-                                       frozen = false;
-                                       exitState = shown ? ExitDialogShown : NoExitDialog;
-                                       if (!shown) buttonMenu->setEnabled(true);
-                                   })}));
+                                        frozen = false;
+                                        exitState = shown ? ExitDialogShown : NoExitDialog;
+                                        if (!shown) buttonMenu->setEnabled(true);
+                                    })}));
     };
 
     if (show) {
@@ -760,8 +759,8 @@ void SceneMenu::showExitDialog(bool show) {
             // The exit-ad dialog was shown last time: this time the menu's own.
             ZarvoCrossAdsDialog::shouldShowExitAds = true;
         } else if (ZarvoCrossAdsDialog::isExitAdsLoaded()) {
-            ZarvoCrossAdsDialog::showExitAds(this, "PanelDialog.png", "ButtonClose.png",
-                                             [this](Ref* sender) { ButtonCloseCb(sender); }, 99);
+            ZarvoCrossAdsDialog::showExitAds(
+                this, "PanelDialog.png", "ButtonClose.png", [this](Ref* sender) { ButtonCloseCb(sender); }, 99);
             menuDialog = false;
             settleAfter(0.5f, true);
         }
@@ -770,8 +769,8 @@ void SceneMenu::showExitDialog(bool show) {
             exitDialog->runAction(EaseSineOut::create(MoveBy::create(0.5f, Vec2(0, -layout::panelDrop))));
             buttonBar->setPosition(layout::buttonBar.place);
             exitButton->setScale(0);
-            buttonBar->runAction(Sequence::create({
-                DelayTime::create(0.5f), EaseBackOut::create(MoveTo::create(0.25f, layout::buttonBarShown))}));
+            buttonBar->runAction(Sequence::create(
+                {DelayTime::create(0.5f), EaseBackOut::create(MoveTo::create(0.25f, layout::buttonBarShown))}));
             exitButton->runAction(Sequence::create({DelayTime::create(0.75f), ScaleTo::create(0.25f, 1.0f)}));
             settleAfter(1.5f, true);
         }

@@ -82,18 +82,16 @@ bool SceneSplash::init() {
     addChild(letterW);
     addChild(letterZ);
 
-    letterZ->runAction(Spawn::create({
-        Sequence::create({MoveBy::create(0.3f, Vec2(0, 50)), MoveBy::create(0.3f, Vec2(0, -50))}),
-        FadeIn::create(0.6f)}));
-    letterW->runAction(Spawn::create({
-        Sequence::create({MoveBy::create(0.3f, Vec2(0, -50)), MoveBy::create(0.3f, Vec2(0, 50))}),
-        FadeIn::create(0.6f)}));
-    stroke->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([] {
-                                           ZarvoAudio::playEffect(jingle, false);
-                                       }),
-                                       FadeIn::create(0.4f)}));
-    link->runAction(
-        Sequence::create({DelayTime::create(0.9f), Show::create(), MoveBy::create(0.6f, Vec2(0, -50))}));
+    letterZ->runAction(
+        Spawn::create({Sequence::create({MoveBy::create(0.3f, Vec2(0, 50)), MoveBy::create(0.3f, Vec2(0, -50))}),
+                       FadeIn::create(0.6f)}));
+    letterW->runAction(
+        Spawn::create({Sequence::create({MoveBy::create(0.3f, Vec2(0, -50)), MoveBy::create(0.3f, Vec2(0, 50))}),
+                       FadeIn::create(0.6f)}));
+    stroke->runAction(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create([] { ZarvoAudio::playEffect(jingle, false); }),
+                          FadeIn::create(0.4f)}));
+    link->runAction(Sequence::create({DelayTime::create(0.9f), Show::create(), MoveBy::create(0.6f, Vec2(0, -50))}));
     name->runAction(Sequence::create({DelayTime::create(0.9f), FadeIn::create(0.6f)}));
 
     runAction(Sequence::create({DelayTime::create(start + 1.5f), CallFunc::create([this] { loadingAsset(); })}));
@@ -116,8 +114,8 @@ void SceneSplash::loadingAsset() {
 
     for (int i = 0; i < packCount; ++i) {
         const LoadingStep step{i, bar, packCount, this};
-        runAction(Sequence::create({DelayTime::create(0.1f * (i + 1)),
-                                   CallFunc::create([step] { runLoadingStep(step); })}));
+        runAction(
+            Sequence::create({DelayTime::create(0.1f * (i + 1)), CallFunc::create([step] { runLoadingStep(step); })}));
     }
 }
 

@@ -89,13 +89,13 @@ void SceneSplashAnimation::playOpening() {
     title->runAction(EaseBackOut::create(ScaleTo::create(1.0f, 1.0f)));
 
     mascot->setPositionY(mascot->getPositionY() + mascotDrop);
-    mascot->runAction(Sequence::create({DelayTime::create(1.0f),
-                                       EaseSineIn::create(MoveBy::create(0.75f, Vec2(0, -mascotDrop))),
-                                       CallFunc::create([] { ZarvoAudio::playEffect(landingSound, false); }),
-                                       ScaleTo::create(0.1f, 1.05f, 0.9f), EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))}));
+    mascot->runAction(
+        Sequence::create({DelayTime::create(1.0f), EaseSineIn::create(MoveBy::create(0.75f, Vec2(0, -mascotDrop))),
+                          CallFunc::create([] { ZarvoAudio::playEffect(landingSound, false); }),
+                          ScaleTo::create(0.1f, 1.05f, 0.9f), EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))}));
 
-    barFill->runAction(Sequence::create({DelayTime::create(2.0f), CallFunc::create([this] { sStar(); }),
-                                        ProgressTo::create(1.2f, 100)}));
+    barFill->runAction(Sequence::create(
+        {DelayTime::create(2.0f), CallFunc::create([this] { sStar(); }), ProgressTo::create(1.2f, 100)}));
 
     runAction(Sequence::create({DelayTime::create(3.0f), CallFunc::create([this] { afterOpening(); })}));
 }

@@ -271,9 +271,8 @@ TEST_P(MenuPanelMoveTest, OpeningAgainWhileItGoesUpBringsItDownToTheCentre) {
     EXPECT_NEAR(picker()->getPositionY(), down.y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pickers, MenuPanelMoveTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "PagePicker" : "GamePicker");
-                         });
+INSTANTIATE_TEST_SUITE_P(Pickers, MenuPanelMoveTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "PagePicker" : "GamePicker");
+});
 
 }  // namespace
