@@ -12,12 +12,13 @@
 #pragma once
 
 #include "engine/base/ref.h"
+#include "engine/actions/percentage_target.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
 
-class ProgressTimer : public Node {
+class ProgressTimer : public Node, public PercentageTarget {
 public:
     enum class Type { RADIAL, BAR };
 
@@ -31,8 +32,8 @@ public:
     void setBarChangeRate(const Vec2& rate);
     const Vec2& getBarChangeRate() const { return barChangeRate_; }
 
-    void setPercentage(float percentage);
-    float getPercentage() const { return percentage_; }
+    void setPercentage(float percentage) override;
+    float getPercentage() const override { return percentage_; }
 
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return sprite_.get(); }

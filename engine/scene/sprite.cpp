@@ -57,4 +57,8 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
+void Sprite::setDisplayFrame(Ref* frame) {
+    if (auto* spriteFrame = dynamic_cast<SpriteFrame*>(frame)) initWithSpriteFrame(spriteFrame);
+}
+
 }  // namespace engine

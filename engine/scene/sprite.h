@@ -20,11 +20,12 @@
 #include "engine/base/ref.h"
 #include "engine/resources/sprite_frame.h"
 #include "engine/resources/texture2d.h"
+#include "engine/actions/frame_display.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-class Sprite : public Node {
+class Sprite : public Node, public FrameDisplay {
 public:
     // Empty sprite.
     static Sprite* create();
@@ -43,6 +44,9 @@ public:
     void setSpriteFrame(const std::string& frameName) { initWithSpriteFrameName(frameName); }
     // Null for an empty sprite.
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    // Frame animations show their frames through these.
+    void setDisplayFrame(Ref* frame) override;
+    Ref* getDisplayFrame() const override { return frame_.get(); }
 
     Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
     // Where the picture lies in its texture (pixels); zero for an empty sprite.
