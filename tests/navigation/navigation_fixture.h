@@ -1,7 +1,7 @@
 // A fresh app for every navigation test: director with a window of a chosen
 // size, the packs and sounds generated from the asset manifest, an empty
 // writable folder, fresh audio, settings and caches, the shared state at
-// its start values and a seeded random generator. Helpers step the virtual
+// its start values, the stand-in Java part and a seeded random generator. Helpers step the virtual
 // clock, feed touches and keys, and read the trace.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene.h"
+#include "host/java_standin/java_part_standin.h"
 #include "navigation/neighbours.h"
 
 namespace testing_support {
@@ -47,6 +48,7 @@ protected:
         engine::Recorder::instance().clear();
         engine::seedRandom(20240601);
         resetSharedState();
+        host::JavaPartStandin::install();
         director = engine::Director::getInstance();
         useWindow(1024, 768);
     }
