@@ -1,0 +1,28 @@
+// Built-in settings of the app: the native-ad spot key, the maker's pages and
+// the servers' base addresses. Each has a built-in value; the host (or an app
+// team's build) may override any of them before launch. Main thread only.
+#pragma once
+
+#include <string>
+
+class AppConfig {
+public:
+    AppConfig() = delete;
+
+    static const std::string& nativeAdSpotKey();
+    static const std::string& facebookPage();
+    static const std::string& instagramPage();
+    static const std::string& twitterPage();
+    static const std::string& googlePlusPage();
+    static const std::string& stickerPage();
+    static const std::string& crossPromotionServer();
+    static const std::string& nativeAdServer();
+    static const std::string& geoLocationService();
+    static const std::string& brandServer();
+
+    // Overrides one setting by its name ("nativeAdSpotKey", "facebookPage", ...);
+    // false for an unknown name.
+    static bool set(const std::string& name, const std::string& value);
+    // Back to the built-in values.
+    static void reset();
+};

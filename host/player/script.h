@@ -1,0 +1,35 @@
+// A player script: one step a line, "#" starts a comment.
+//   T tap X Y        touch begins and ends at T
+//   T press X Y      touch begins
+//   T move X Y       the touch moves
+//   T release X Y    the touch ends
+//   T key CODE       a key is pressed and released (6 is Back)
+//   T background | foreground | java-pause | java-resume
+// T is virtual seconds from launch; X Y are design coordinates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct ScriptStep {
+    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume };
+    double time = 0.0;
+    Kind kind = Kind::Tap;
+    float x = 0.0f;
+    float y = 0.0f;
+    int keyCode = 0;
+    int line = 0;
+};
+
+struct Script {
+    std::vector<ScriptStep> steps;  // sorted by time, file order kept for equal times
+};
+
+// Parses the text; on a malformed line sets error (naming the line) and returns false.
+bool parseScript(const std::string& text, Script& script, std::string& error);
+
+const char* stepKindName(ScriptStep::Kind kind);
+
+}  // namespace player
