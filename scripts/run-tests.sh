@@ -16,4 +16,4 @@ run_suite() {
 echo "== normal build =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build (address, undefined) =="
-ASAN_OPTIONS=detect_leaks=1 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMEVI_SANITIZE=ON -DMEVI_BENCHMARKS=OFF
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMEVI_SANITIZE=ON -DMEVI_BENCHMARKS=OFF

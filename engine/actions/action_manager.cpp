@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+    compactEntries();
+}
 
 ActionManager::Entry* ActionManager::entryFor(const Node* target) const {
     auto it = entries_.find(target);
@@ -17,111 +21,115 @@ ActionManager::Entry* ActionManager::entryFor(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    if (!action || !target) {
+        log("ActionManager::addAction: no %s; ignored", action ? "target" : "action");
+        return;
+    }
+    if (running_.count(action)) {
+        log("ActionManager::addAction: the action runs already; ignored");
+        return;
+    }
     Entry* entry = entryFor(target);
     if (!entry) {
+        if (updating_ == 0 && droppedEntries_ > 16 && droppedEntries_ * 2 > order_.size()) compactEntries();
         entry = new Entry();
         entry->target = target;
         entry->paused = paused;
-        entry->order = nextOrder_++;
         target->retain();
         entries_[target] = entry;
         order_.push_back(entry);
     }
     action->retain();
-    entry->actions.push_back(action);
+    entry->slots.push_back({action, updating_ > 0 ? updateSerial_ : 0});
+    ++entry->live;
+    running_[action] = entry;
     action->startWithTarget(target);
 }
 
 void ActionManager::detach(Entry& entry, std::size_t index) {
-    Action* action = entry.actions[index];
+    Action* action = entry.slots[index].action;
     if (!action) return;
-    entry.actions[index] = nullptr;
+    entry.slots[index].action = nullptr;
+    --entry.live;
+    running_.erase(action);
     action->stop();
     action->release();
 }
 
-void ActionManager::releaseEntryIfEmpty(const Node* target) {
-    if (updating_ > 0) return;  // swept after the update
-    Entry* entry = entryFor(target);
-    if (!entry) return;
-    entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
-    if (!entry->actions.empty()) return;
+void ActionManager::dropIfEmpty(Entry& entry) {
+    if (updating_ > 0 || entry.live > 0 || !entry.target) return;
+    Node* target = entry.target;
+    entry.target = nullptr;
+    entry.slots.clear();
     entries_.erase(target);
-    order_.erase(std::remove(order_.begin(), order_.end(), entry), order_.end());
-    Node* node = entry->target;
-    delete entry;
-    node->release();
+    ++droppedEntries_;
+    target->release();  // last: it may free the node
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action || !action->getOriginalTarget()) return;
-    Entry* entry = entryFor(action->getOriginalTarget());
-    if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] == action) {
-            const Node* target = entry->target;
+    auto it = running_.find(action);
+    if (it == running_.end()) return;  // finished, stopped or never started here
+    Entry* entry = it->second;
+    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+        if (entry->slots[i].action == action) {
             detach(*entry, i);
-            releaseEntryIfEmpty(target);
-            return;
+            break;
         }
     }
+    dropIfEmpty(*entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) detach(*entry, i);
-    releaseEntryIfEmpty(target);
+    for (std::size_t i = 0; i < entry->slots.size(); ++i) detach(*entry, i);
+    dropIfEmpty(*entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
+    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+        Action* action = entry->slots[i].action;
+        if (action && action->getTag() == tag) {
             detach(*entry, i);
             break;
         }
     }
-    releaseEntryIfEmpty(target);
+    dropIfEmpty(*entry);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     Entry* entry = entryFor(target);
     if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i] && entry->actions[i]->getTag() == tag) detach(*entry, i);
+    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+        Action* action = entry->slots[i].action;
+        if (action && action->getTag() == tag) detach(*entry, i);
     }
-    releaseEntryIfEmpty(target);
+    dropIfEmpty(*entry);
 }
 
 void ActionManager::removeAllActions() {
     std::vector<const Node*> targets;
-    for (Entry* entry : order_) targets.push_back(entry->target);
+    targets.reserve(entries_.size());
+    for (Entry* entry : order_) {
+        if (entry->target) targets.push_back(entry->target);
+    }
     for (const Node* target : targets) removeAllActionsFromTarget(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     Entry* entry = entryFor(target);
     if (!entry) return nullptr;
-    for (Action* action : entry->actions) {
-        if (action && action->getTag() == tag) return action;
+    for (const Slot& slot : entry->slots) {
+        if (slot.action && slot.action->getTag() == tag) return slot.action;
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Entry* entry = entryFor(target);
-    if (!entry) return 0;
-    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                                  [](Action* a) { return a != nullptr; }));
-}
-
-std::size_t ActionManager::getNumberOfRunningActions() const {
-    std::size_t n = 0;
-    for (Entry* entry : order_) n += getNumberOfRunningActionsInTarget(entry->target);
-    return n;
+    return entry ? entry->live : 0;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -139,27 +147,50 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(double dt) {
     ++updating_;
-    // Actions started during this update begin counting next frame.
-    std::vector<std::pair<Entry*, std::size_t>> work;
-    work.reserve(order_.size());
-    for (Entry* entry : order_) work.emplace_back(entry, entry->actions.size());
-    for (auto& [entry, count] : work) {
-        if (entry->paused) continue;
-        for (std::size_t i = 0; i < count; ++i) {
-            Action* action = entry->actions[i];
-            if (!action) continue;
+    const unsigned long long serial = ++updateSerial_;
+    // Targets that get their first action during this update start next frame.
+    const std::size_t entryCount = order_.size();
+    for (std::size_t e = 0; e < entryCount; ++e) {
+        Entry* entry = order_[e];
+        if (!entry->target || entry->paused) continue;
+        for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+            Action* action = entry->slots[i].action;
+            if (!action || entry->slots[i].addedInUpdate == serial) continue;
             action->retain();
             action->step(dt);
             // The step may have stopped it (or every action of the node).
-            if (entry->actions[i] == action && action->isDone()) detach(*entry, i);
+            if (entry->slots[i].action == action && action->isDone()) detach(*entry, i);
             action->release();
             if (entry->paused) break;
         }
     }
     --updating_;
-    std::vector<const Node*> targets;
-    for (Entry* entry : order_) targets.push_back(entry->target);
-    for (const Node* target : targets) releaseEntryIfEmpty(target);
+    if (updating_ == 0) sweep();
+}
+
+void ActionManager::sweep() {
+    for (std::size_t e = 0; e < order_.size(); ++e) {
+        Entry* entry = order_[e];
+        if (!entry->target) continue;
+        if (entry->live < entry->slots.size()) {
+            auto& slots = entry->slots;
+            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
+                        slots.end());
+        }
+        dropIfEmpty(*entry);
+    }
+    if (droppedEntries_ > 0) compactEntries();
+}
+
+void ActionManager::compactEntries() {
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [](Entry* entry) {
+                                    if (entry->target) return false;
+                                    delete entry;
+                                    return true;
+                                }),
+                 order_.end());
+    droppedEntries_ = 0;
 }
 
 }  // namespace engine

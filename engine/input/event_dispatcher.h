@@ -1,120 +1,53 @@
-// Input: touches and keys, delivered to listeners.
+// EventDispatcher: delivers the host's touches and keys to listeners.
 //
-// Touch listeners attached to a node get touches in scene-graph order: what is
-// drawn in front first (a node's children at z >= 0 before the node itself,
-// later siblings before earlier ones). A one-by-one listener claims a finger
-// by returning true from began; the finger's moves, end and cancel then reach
-// only that listener. A swallowing listener that claims a finger hides it
-// from the listeners behind. Listeners of paused nodes (a pushed-under scene)
-// and of nodes outside the running scene get nothing; while the dispatcher is
-// disabled (a transition runs) nothing is delivered at all.
+// Order. Fixed-priority listeners with a negative priority come first (lower
+// first), then scene-graph listeners in reverse draw order, then fixed
+// listeners with priority 0 or more (lower first); equal places go by
+// registration. Draw order is a node's children with z < 0, the node, then its
+// children with z >= 0 (ties by insertion), so what is drawn in front hears a
+// touch first: a node's menu at z >= 0 before the node's own listener.
+//
+// Who hears. A scene-graph listener hears input only while its node is in the
+// running scene and neither it nor the node is paused or disabled; a pushed-
+// under scene hears nothing. Visibility does not matter here (a menu checks
+// its own). While the dispatcher is disabled (a transition runs) nobody hears
+// anything.
+//
+// Fingers. A began goes down the order until a swallowing listener claims it;
+// moves, end and cancel go only to the listeners that claimed that finger.
+// A listener that is paused (its scene is pushed under, its node leaves the
+// scene) loses its claims silently. Disabling the dispatcher cancels every
+// finger in progress at once: its claimers get onTouchCancelled, and the
+// finger's later moves and end are ignored even if the dispatcher is enabled
+// again before it lifts. A finger that lands while the dispatcher is disabled
+// is ignored through to its end. A began for an id that is still down cancels
+// the earlier finger first (the host lost its end).
+//
+// Safety. Handlers may add and remove listeners, remove nodes (their own
+// included) and replace the scene: the listeners of one round are fixed when
+// it starts, each is retained for the round, and a node is retained while its
+// handler runs. A listener added during a round hears the next round.
+//
+// Every touch and key the host sends is recorded: "touch" {phase, id, x, y}
+// and "key" {code, pressed}; the cancels the dispatcher makes itself are
+// recorded as "touch" events with phase "cancelled".
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <map>
 #include <vector>
 
-#include "engine/base/ref.h"
 #include "engine/base/types.h"
+#include "engine/input/event.h"
+#include "engine/input/event_listener.h"
+#include "engine/input/event_listener_keyboard.h"
+#include "engine/input/event_listener_touch.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 
 namespace engine {
 
 class Node;
-
-class Touch : public Ref {
-public:
-    static Touch* create(int id, const Vec2& location);
-    int getID() const { return id_; }
-    // Design-space locations.
-    Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previousLocation_; }
-    Vec2 getStartLocation() const { return startLocation_; }
-    Vec2 getDelta() const { return location_ - previousLocation_; }
-    void moveTo(const Vec2& location) {
-        previousLocation_ = location_;
-        location_ = location;
-    }
-
-private:
-    Touch() = default;
-    int id_ = 0;
-    Vec2 location_;
-    Vec2 previousLocation_;
-    Vec2 startLocation_;
-};
-
-enum class KeyCode : int {
-    None = 0,
-    Back = 6,  // Android's Back key
-    Menu = 15,
-    Space = 59,
-    Enter = 35,
-};
-
-class Event {
-public:
-    enum class Type { Touch, Keyboard };
-    explicit Event(Type type) : type_(type) {}
-    Type getType() const { return type_; }
-    Node* getCurrentTarget() const { return currentTarget_; }
-    void setCurrentTarget(Node* node) { currentTarget_ = node; }
-    void stopPropagation() { stopped_ = true; }
-    bool isStopped() const { return stopped_; }
-
-private:
-    Type type_;
-    Node* currentTarget_ = nullptr;
-    bool stopped_ = false;
-};
-
-class EventListener : public Ref {
-public:
-    enum class Type { TouchOneByOne, Keyboard };
-    Type getType() const { return type_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
-    Node* getAssociatedNode() const { return node_; }
-
-protected:
-    explicit EventListener(Type type) : type_(type) {}
-
-private:
-    friend class EventDispatcher;
-    Type type_;
-    bool enabled_ = true;
-    bool paused_ = false;
-    bool registered_ = false;
-    bool removed_ = false;
-    Node* node_ = nullptr;
-    int fixedPriority_ = 0;
-    unsigned long long order_ = 0;
-};
-
-class EventListenerTouchOneByOne : public EventListener {
-public:
-    static EventListenerTouchOneByOne* create();
-    std::function<bool(Touch*, Event*)> onTouchBegan;
-    std::function<void(Touch*, Event*)> onTouchMoved;
-    std::function<void(Touch*, Event*)> onTouchEnded;
-    std::function<void(Touch*, Event*)> onTouchCancelled;
-    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
-    bool isSwallowTouches() const { return swallowTouches_; }
-
-private:
-    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
-    friend class EventDispatcher;
-    bool swallowTouches_ = false;
-    std::vector<int> claimedTouches_;
-};
-
-class EventListenerKeyboard : public EventListener {
-public:
-    static EventListenerKeyboard* create();
-    std::function<void(KeyCode, Event*)> onKeyPressed;
-    std::function<void(KeyCode, Event*)> onKeyReleased;
-
-private:
-    EventListenerKeyboard() : EventListener(Type::Keyboard) {}
-};
 
 class EventDispatcher {
 public:
@@ -122,10 +55,12 @@ public:
 
     EventDispatcher();
     ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    // The listener is retained until removed or its node is cleaned up.
+    // The listener is retained until removed or its node is cleaned up. A
+    // listener registers once; a second registration is refused.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    // Lower priorities first; they run before scene-graph listeners when negative, after when positive.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
@@ -133,21 +68,42 @@ public:
     void pauseEventListenersForTarget(Node* node);
     void resumeEventListenersForTarget(Node* node);
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Disabling cancels the fingers in progress (see above).
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-    // Entry points for the host: design-space locations.
+    // Entry points for the host; locations in design space.
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
     void dispatchKey(KeyCode code, bool pressed);
 
-    std::size_t listenerCount() const;
+    std::size_t listenerCount() const { return listeners_.size(); }
+    // Fingers that are down and held by at least one listener.
+    std::size_t activeTouchCount() const { return activeTouches_.size(); }
 
 private:
-    std::vector<EventListener*> listeners_;
+    struct ActiveTouch {
+        Touch* touch = nullptr;                                // retained
+        std::vector<EventListenerTouchOneByOne*> claimers;    // retained
+        bool beginning = false;                                // its began round runs
+    };
+
+    void registerListener(EventListener* listener);
+    // Eligible listeners of one type in delivery order, each retained.
+    std::vector<EventListener*> collectListeners(EventListener::Type type) const;
+    // A claimer keeps hearing its finger without the running-scene check, so
+    // a transition's cancel still reaches the outgoing scene.
+    bool canHear(const EventListener* listener, bool mustBeInRunningScene = true) const;
+    void beginTouch(int id, const Vec2& location);
+    void continueTouch(TouchPhase phase, int id, const Vec2& location);
+    void cancelAllTouches();
+    void dropAllClaims(EventListenerTouchOneByOne* listener);
+    bool isCurrent(int id, const Touch* touch) const;
+    void releaseActiveTouch(ActiveTouch& active);
+
+    std::vector<EventListener*> listeners_;  // retained, in registration order
+    std::map<int, ActiveTouch> activeTouches_;
     bool enabled_ = true;
-    int dispatching_ = 0;
-    unsigned long long nextOrder_ = 0;
-    std::vector<Touch*> activeTouches_;
+    unsigned long long nextRegistrationOrder_ = 0;
 };
 
 }  // namespace engine

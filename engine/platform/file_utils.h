@@ -15,7 +15,8 @@
 // which is flushed to disk and then renamed over it, so a crash leaves either
 // the old file or the new one, never half of one.
 //
-// Main thread only, like the rest of the engine's services.
+// The folders are set at start-up, before other threads run; after that the
+// file operations may be used from any thread (downloads write from theirs).
 #pragma once
 
 #include <string>

@@ -65,6 +65,10 @@ void SettingsStore::load() {
         log("SettingsStore: no settings file yet at \"%s\", starting empty", filePath_.c_str());
         return;
     }
+    if (!std::filesystem::is_regular_file(filePath_, ec)) {
+        log("SettingsStore: \"%s\" is not a file; starting empty", filePath_.c_str());
+        return;
+    }
     const std::string text = FileUtils::getInstance()->getStringFromFile(filePath_);
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());

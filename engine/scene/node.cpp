@@ -335,9 +335,11 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleAllCallbacks();
-    if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    if (Director* director = Director::peekInstance()) {
+        director->getActionManager()->removeAllActionsFromTarget(this);
+        director->getScheduler()->unscheduleAllForTarget(this);
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
     std::vector<Node*> children = getChildren();
     for (Node* child : children) child->retain();
     for (Node* child : children) child->cleanup();
@@ -345,22 +347,27 @@ void Node::cleanup() {
 }
 
 void Node::pause() {
-    getScheduler()->pauseTarget(this);
-    getActionManager()->pauseTarget(this);
-    getEventDispatcher()->pauseEventListenersForTarget(this);
+    Director* director = Director::peekInstance();
+    if (!director) return;
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+    director->getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
-    getScheduler()->resumeTarget(this);
-    getActionManager()->resumeTarget(this);
-    getEventDispatcher()->resumeEventListenersForTarget(this);
+    Director* director = Director::peekInstance();
+    if (!director) return;
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+    director->getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
 // ----------------------------------------------------------------- actions
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    getActionManager()->addAction(action, this, !running_);
+    // A node that is not running, or that was paused, keeps new actions waiting.
+    getActionManager()->addAction(action, this, !running_ || getScheduler()->isTargetPaused(this));
     return action;
 }
 

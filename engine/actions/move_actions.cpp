@@ -1,0 +1,89 @@
+#include "engine/actions/move_actions.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+void PositionChange::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    lastSet_ = target->getPosition();
+    startX_ = lastSet_.x;
+    startY_ = lastSet_.y;
+}
+
+void PositionChange::update(double t) {
+    if (!target_) return;
+    // Whatever moved the node since our last update stays.
+    const Vec2 now = target_->getPosition();
+    startX_ += static_cast<double>(now.x) - lastSet_.x;
+    startY_ += static_cast<double>(now.y) - lastSet_.y;
+    double dx = 0.0;
+    double dy = 0.0;
+    offsetAt(t, dx, dy);
+    lastSet_ = Vec2(static_cast<float>(startX_ + dx), static_cast<float>(startY_ + dy));
+    target_->setPosition(lastSet_);
+}
+
+MoveBy::MoveBy(double duration, const Vec2& delta) : PositionChange(duration), deltaX_(delta.x), deltaY_(delta.y) {}
+
+MoveBy* MoveBy::create(double duration, const Vec2& delta) {
+    auto* action = new MoveBy(duration, delta);
+    action->autorelease();
+    return action;
+}
+
+void MoveBy::offsetAt(double t, double& dx, double& dy) const {
+    dx = deltaX_ * t;
+    dy = deltaY_ * t;
+}
+
+MoveTo* MoveTo::create(double duration, const Vec2& position) {
+    auto* action = new MoveTo(duration, position);
+    action->autorelease();
+    return action;
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    // Differences of floats are exact in double, so start + delta is the target.
+    deltaX_ = static_cast<double>(end_.x) - startX_;
+    deltaY_ = static_cast<double>(end_.y) - startY_;
+}
+
+JumpBy::JumpBy(double duration, const Vec2& delta, float height, int jumps)
+    : PositionChange(duration), deltaX_(delta.x), deltaY_(delta.y), height_(height), jumps_(jumps) {
+    if (jumps_ < 0) {
+        log("JumpBy: %d jumps is negative; using 0", jumps_);
+        jumps_ = 0;
+    }
+}
+
+JumpBy* JumpBy::create(double duration, const Vec2& delta, float height, int jumps) {
+    auto* action = new JumpBy(duration, delta, height, jumps);
+    action->autorelease();
+    return action;
+}
+
+void JumpBy::offsetAt(double t, double& dx, double& dy) const {
+    const double phase = jumps_ * t;
+    const double g = phase - std::floor(phase);
+    dx = deltaX_ * t;
+    dy = deltaY_ * t + 4.0 * height_ * g * (1.0 - g);
+}
+
+JumpTo* JumpTo::create(double duration, const Vec2& position, float height, int jumps) {
+    auto* action = new JumpTo(duration, position, height, jumps);
+    action->autorelease();
+    return action;
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    deltaX_ = static_cast<double>(end_.x) - startX_;
+    deltaY_ = static_cast<double>(end_.y) - startY_;
+}
+
+}  // namespace engine

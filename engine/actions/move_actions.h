@@ -1,0 +1,89 @@
+// Moves and jumps: position changes that add up.
+//
+// Each update adds only this action's own change since its previous update
+// to wherever the node is now, so moves and jumps that run on one node at the
+// same time add up, and a `Place` or a `setPosition` in between is kept. A
+// move-to takes its change from where the node is when it starts and ends
+// exactly on its target when nothing else moves the node.
+//
+// A jump of height h with n jumps: at time fraction f the offset is
+// (dx f, dy f + 4 h g (1 - g)), g the fractional part of n f. A negative
+// height dips below the straight path.
+#pragma once
+
+#include "engine/actions/action_interval.h"
+#include "engine/base/types.h"
+
+namespace engine {
+
+// The shared rule: the node's position is where it was when the action
+// started, plus what others moved it since, plus this action's offset.
+class PositionChange : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void update(double t) override;
+
+protected:
+    explicit PositionChange(double duration) : ActionInterval(duration) {}
+    // This action's own offset from its start at progress t.
+    virtual void offsetAt(double t, double& dx, double& dy) const = 0;
+
+    double startX_ = 0.0;
+    double startY_ = 0.0;
+
+private:
+    Vec2 lastSet_;
+};
+
+class MoveBy : public PositionChange {
+public:
+    static MoveBy* create(double duration, const Vec2& delta);
+
+protected:
+    MoveBy(double duration, const Vec2& delta);
+    void offsetAt(double t, double& dx, double& dy) const override;
+
+    double deltaX_ = 0.0;
+    double deltaY_ = 0.0;
+};
+
+class MoveTo : public MoveBy {
+public:
+    static MoveTo* create(double duration, const Vec2& position);
+    void startWithTarget(Node* target) override;
+
+protected:
+    MoveTo(double duration, const Vec2& position) : MoveBy(duration, Vec2::ZERO), end_(position) {}
+
+private:
+    Vec2 end_;
+};
+
+class JumpBy : public PositionChange {
+public:
+    static JumpBy* create(double duration, const Vec2& delta, float height, int jumps);
+
+protected:
+    JumpBy(double duration, const Vec2& delta, float height, int jumps);
+    void offsetAt(double t, double& dx, double& dy) const override;
+
+    double deltaX_ = 0.0;
+    double deltaY_ = 0.0;
+    double height_ = 0.0;
+    int jumps_ = 1;
+};
+
+class JumpTo : public JumpBy {
+public:
+    static JumpTo* create(double duration, const Vec2& position, float height, int jumps);
+    void startWithTarget(Node* target) override;
+
+protected:
+    JumpTo(double duration, const Vec2& position, float height, int jumps)
+        : JumpBy(duration, Vec2::ZERO, height, jumps), end_(position) {}
+
+private:
+    Vec2 end_;
+};
+
+}  // namespace engine

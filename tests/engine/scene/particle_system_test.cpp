@@ -1,0 +1,146 @@
+#include "engine/scene/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/sprite_frame_cache.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/sprite_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticleSystemTest : public testing_support::SceneResourceTest {};
+
+TEST_F(ParticleSystemTest, FlowerPresetRunsForeverWithFourSecondLives) {
+    ParticleFlower* flower = ParticleFlower::create();
+    EXPECT_EQ(flower->getDuration(), ParticleSystem::DURATION_INFINITY);
+    EXPECT_EQ(flower->getLife(), 4.0f);
+    EXPECT_EQ(flower->getLifeVar(), 1.0f);
+    EXPECT_EQ(flower->getSpeed(), 80.0f);
+    EXPECT_EQ(flower->getTotalParticles(), 250);
+    EXPECT_TRUE(flower->isBlendAdditive());
+    EXPECT_TRUE(flower->isActive());
+    EXPECT_FALSE(flower->isAutoRemoveOnFinish());
+    const Size win = director->getWinSize();
+    EXPECT_EQ(flower->getPosition(), Vec2(win.width / 2, win.height / 2));
+}
+
+TEST_F(ParticleSystemTest, ExplosionPresetIsAShortBurst) {
+    ParticleExplosion* burst = ParticleExplosion::create();
+    EXPECT_EQ(burst->getDuration(), 0.1f);
+    EXPECT_EQ(burst->getTotalParticles(), 700);
+    EXPECT_EQ(burst->getLife(), 5.0f);
+    EXPECT_EQ(burst->getLifeVar(), 2.0f);
+    EXPECT_FALSE(burst->isBlendAdditive());
+}
+
+TEST_F(ParticleSystemTest, KeepsTheSettingsScreensGive) {
+    ParticleExplosion* burst = ParticleExplosion::create();
+    burst->setTotalParticles(100);
+    burst->setDuration(0.5f);
+    burst->setBlendAdditive(true);
+    burst->setStartSpin(360);
+    burst->setTangentialAccel(100);
+    burst->setPosVar(Vec2(30, 10));
+    burst->setSpeed(100);
+    burst->setSpeedVar(150);
+    burst->setLife(0.7f);
+    burst->setLifeVar(0.8f);
+    burst->setPosition(517, 600);
+    EXPECT_EQ(burst->getTotalParticles(), 100);
+    EXPECT_EQ(burst->getDuration(), 0.5f);
+    EXPECT_TRUE(burst->isBlendAdditive());
+    EXPECT_EQ(burst->getStartSpin(), 360.0f);
+    EXPECT_EQ(burst->getTangentialAccel(), 100.0f);
+    EXPECT_EQ(burst->getPosVar(), Vec2(30, 10));
+    EXPECT_EQ(burst->getSpeedVar(), 150.0f);
+    EXPECT_EQ(burst->getLifeVar(), 0.8f);
+    EXPECT_EQ(burst->getPosition(), Vec2(517, 600));
+}
+
+TEST_F(ParticleSystemTest, TextureWithAFramesRectangle) {
+    writePack("MeviKarsolan-1", {{"SplashStar.png", 16, 8, 24, 24}});
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tpack/MeviKarsolan-1.plist"));
+    Sprite* star = Sprite::createWithSpriteFrameName("SplashStar.png");
+    ParticleFlower* flower = ParticleFlower::create();
+    flower->setTextureWithRect(star->getTexture(), star->getTextureRect());
+    EXPECT_EQ(flower->getTexture(), star->getTexture());
+    EXPECT_EQ(flower->getTextureRect(), Rect(16, 8, 24, 24));
+    flower->setTexture(star->getTexture());
+    EXPECT_EQ(flower->getTextureRect(), Rect(0, 0, 64, 64));
+}
+
+TEST_F(ParticleSystemTest, AutoRemoveAfterDurationAndTheLongestLife) {
+    // The find-the-objects sparkles: 1 s of emission, lives of 1 s +- 1 s.
+    Scene* scene = runScene();
+    ParticleFlower* sparkles = ParticleFlower::create();
+    sparkles->setDuration(1.0f);
+    sparkles->setLife(1.0f);
+    sparkles->setAutoRemoveOnFinish(true);
+    scene->addChild(sparkles, 1);
+    RefPtr<ParticleFlower> watch(sparkles);
+
+    runFor(0.9);
+    EXPECT_TRUE(sparkles->isActive());
+    runFor(0.2);
+    EXPECT_FALSE(sparkles->isActive()) << "emission over after 1 s";
+    EXPECT_EQ(sparkles->getParent(), scene);
+    runFor(1.8);
+    EXPECT_EQ(sparkles->getParent(), scene) << "particles of up to 2 s still live";
+    runFor(0.2);
+    EXPECT_EQ(sparkles->getParent(), nullptr);
+    EXPECT_TRUE(sparkles->isFinished());
+}
+
+TEST_F(ParticleSystemTest, WithoutAutoRemoveAFinishedSystemStays) {
+    Scene* scene = runScene();
+    ParticleExplosion* burst = ParticleExplosion::create();
+    burst->setDuration(0.5f);
+    burst->setLife(0.7f);
+    burst->setLifeVar(0.8f);
+    scene->addChild(burst);
+    runFor(3.0);
+    EXPECT_TRUE(burst->isFinished());
+    EXPECT_EQ(burst->getParent(), scene);
+}
+
+TEST_F(ParticleSystemTest, AnEndlessSystemRunsUntilStopped) {
+    Scene* scene = runScene();
+    ParticleFlower* flower = ParticleFlower::create();
+    flower->setAutoRemoveOnFinish(true);
+    scene->addChild(flower);
+    runFor(60.0);
+    EXPECT_TRUE(flower->isActive());
+    RefPtr<ParticleFlower> watch(flower);
+    flower->stopSystem();
+    runFor(4.9);
+    EXPECT_EQ(flower->getParent(), scene);
+    runFor(0.2);
+    EXPECT_EQ(flower->getParent(), nullptr);
+}
+
+TEST_F(ParticleSystemTest, NothingHappensBeforeItEntersTheScene) {
+    runScene();
+    RefPtr<Node> holder(Node::create());  // never added to the scene
+    ParticleExplosion* burst = ParticleExplosion::create();
+    holder->addChild(burst);
+    runFor(1.0);
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_EQ(burst->getElapsed(), 0.0f);
+}
+
+TEST_F(ParticleSystemTest, ResetStartsTheEmissionAgain) {
+    Scene* scene = runScene();
+    ParticleExplosion* burst = ParticleExplosion::create();
+    scene->addChild(burst);
+    runFor(0.5);
+    EXPECT_FALSE(burst->isActive());
+    burst->resetSystem();
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_EQ(burst->getElapsed(), 0.0f);
+    runFor(0.2);
+    EXPECT_FALSE(burst->isActive());
+}
+
+}  // namespace
