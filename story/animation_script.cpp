@@ -97,6 +97,21 @@ public:
         return true;
     }
 
+    // `forever` never ends, so nothing can follow it or wait for it.
+    bool foreverOnlyAtTheEnd(const ScriptTrack& track, bool topLevel) {
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            const ScriptStep& step = track[i];
+            if (step.kind == ScriptStep::Kind::Forever && !(topLevel && i + 1 == track.size())) {
+                error_ = "forever can only end a track";
+                return false;
+            }
+            for (const ScriptTrack& branch : step.branches) {
+                if (!foreverOnlyAtTheEnd(branch, false)) return false;
+            }
+        }
+        return true;
+    }
+
     const std::string& error() const { return error_; }
 
 private:
@@ -180,7 +195,10 @@ private:
             step.branches.emplace_back();
             if (!expectPunct("(")) return false;
             if (!parseSequence(step.branches.back())) return false;
-            return expectPunct(")");
+            if (!expectPunct(")")) return false;
+            // A loop that takes no time would never let a frame end.
+            if (!(scriptDuration(step.branches.back()) > 0.0)) return fail("a forever loop must take time");
+            return true;
         }
         return parseStep(step);
     }
@@ -373,7 +391,7 @@ ScriptParseResult parseScript(const std::string& text) {
         return result;
     }
     Parser parser(std::move(tokens));
-    if (!parser.parseAll(result.track)) {
+    if (!parser.parseAll(result.track) || !parser.foreverOnlyAtTheEnd(result.track, true)) {
         result.track.clear();
         result.error = parser.error();
     }

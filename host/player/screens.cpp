@@ -4,6 +4,7 @@
 #include <map>
 
 #include "placeholders/placeholder_screens.h"
+#include "story/scene_read01.h"
 
 namespace player {
 
@@ -12,6 +13,7 @@ const std::map<std::string, std::function<engine::Scene*()>>& factories() {
     static const std::map<std::string, std::function<engine::Scene*()>> table = {
         {"SceneSplash", [] { return SceneSplash::scene(); }},
         {"SceneMenu", [] { return SceneMenu::scene(); }},
+        {"SceneRead01", [] { return SceneRead01::scene(); }},
         {"SceneRead02", [] { return SceneRead02::scene(); }},
         {"SceneRead03", [] { return SceneRead03::scene(); }},
         {"SceneRead04", [] { return SceneRead04::scene(); }},

@@ -139,6 +139,11 @@ TEST(AnimationScript, RefusesWhatIsNotTheNotation) {
         "move (1e3, 1) 1",               // exponent
         "sound",                         // no name
         "move (1, 1) 1 # comment",       // stray character
+        "forever (show; sound Ibu)",     // a loop that takes no time
+        "forever (move (1, 1) 0)",       // the same with a zero-time step
+        "forever (wait 1); wait 1",      // a step after a loop that never ends
+        "(forever (wait 1)) x 2",        // a repeat of a loop that never ends
+        "{forever (wait 1)} + {wait 1}", // a loop beside another branch
     };
     for (const char* text : bad) {
         const story::ScriptParseResult result = parseScript(text);
