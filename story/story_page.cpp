@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/custom_var.h"
+#include "core/global_var.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -374,14 +375,7 @@ void StoryPage::startAmbientAnimations() {
     }
 }
 
-void StoryPage::setAnchor(engine::Node* sprite, const engine::Vec2& anchor) {
-    if (!sprite) return;
-    const engine::Vec2 old = sprite->getAnchorPoint();
-    const engine::Size size = sprite->getContentSize();
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(sprite->getPosition() +
-                        engine::Vec2(size.width * (anchor.x - old.x), size.height * (anchor.y - old.y)));
-}
+void StoryPage::setAnchor(engine::Node* sprite, const engine::Vec2& anchor) { GlobalVar::setAnchor(sprite, anchor); }
 
 // --- input --------------------------------------------------------------------------------
 
@@ -403,11 +397,15 @@ void StoryPage::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
 
 void StoryPage::defaultButtonCallback(engine::Ref* sender) {
     ZarvoAudio::playEffect(kTouchSound, false);
-    if (sender == buttonHome || sender == buttonPrev || sender == buttonNext) {
+    engine::MenuItemSprite* leave = sender == buttonHome ? buttonHome
+                                    : sender == buttonPrev ? buttonPrev
+                                    : sender == buttonNext ? buttonNext
+                                                           : nullptr;
+    if (leave) {
         if (!CustomVar::isReplacable) return;
         CustomVar::isReplacable = false;
-        leaveTarget = sender == buttonHome ? kLeaveToMenu : sender == buttonPrev ? kLeaveToPrevious : kLeaveToNext;
-        bounceThenClose(static_cast<engine::Node*>(static_cast<engine::MenuItemSprite*>(sender)));
+        leaveTarget = leave == buttonHome ? kLeaveToMenu : leave == buttonPrev ? kLeaveToPrevious : kLeaveToNext;
+        bounceThenClose(leave);
     } else if (sender == narrationToggle) {
         for (engine::Node* node : std::vector<engine::Node*>{panelStory, lines[0], lines[1], lines[2], lines[3],
                                                               voiceToggle, narrationToggle}) {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/file_utils.h"
+#include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -177,6 +180,67 @@ TEST_F(ScriptBuilderTest, ZeroTimeMoveShiftsAtOnce) {
     EXPECT_NEAR(node->getPositionX(), 195.0f + 5.0f / 12.0f, 1e-3);
     frames(11);
     EXPECT_EQ(node->getPosition(), engine::Vec2(200, 100));
+}
+
+// Frame animations show pictures of the loaded packs in turn.
+class ScriptBuilderFramesTest : public ScriptBuilderTest {
+protected:
+    void SetUp() override {
+        ScriptBuilderTest::SetUp();
+        engine::FileUtils::getInstance()->setAssetRoot(std::string(MEVI_GENERATED_ASSETS_DIR) + "/");
+        engine::SpriteFrameCache::destroyInstance();
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        ASSERT_TRUE(cache->addSpriteFramesWithFile("tpack/MeviKarsolan-1.plist", "tpack/MeviKarsolan-1.png"));
+        hooks.frame = [cache](const std::string& name) -> engine::Ref* {
+            return cache->hasSpriteFrame(name) ? cache->getSpriteFrameByName(name) : nullptr;
+        };
+        sprite = engine::Sprite::createWithSpriteFrameName(kFirst);
+        node->addChild(sprite);
+    }
+    void TearDown() override {
+        ScriptBuilderTest::TearDown();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::FileUtils::destroyInstance();
+    }
+    engine::Ref* shown() const { return sprite->getSpriteFrame(); }
+    engine::Ref* frameOf(const char* name) const {
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    }
+    void startOnSprite(const std::string& text) {
+        const story::ScriptParseResult parsed = story::parseScript(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        story::startTrack(sprite, parsed.track, hooks);
+    }
+
+    static constexpr const char* kFirst = "SceneRead01/Labu1.png";
+    static constexpr const char* kSecond = "SceneRead01/Labu2.png";
+    static constexpr const char* kThird = "SceneRead01/Daun.png";
+    engine::Sprite* sprite = nullptr;
+};
+
+TEST_F(ScriptBuilderFramesTest, FramesShowEachPictureForItsTimeAndKeepTheLastUnlessRestored) {
+    startOnSprite("frames \"SceneRead01/Labu2.png\", \"SceneRead01/Daun.png\" 0.2; finish");
+    frames(1);
+    EXPECT_EQ(shown(), frameOf(kSecond));
+    frames(12);
+    EXPECT_EQ(shown(), frameOf(kThird));
+    frames(11);
+    EXPECT_EQ(events, std::vector<std::string>{"finish @24"});
+    EXPECT_EQ(shown(), frameOf(kThird));
+
+    sprite->setSpriteFrame(kFirst);
+    startOnSprite("frames \"SceneRead01/Labu2.png\", \"SceneRead01/Daun.png\" 0.2 restore");
+    frames(13);
+    EXPECT_EQ(shown(), frameOf(kThird));
+    frames(11);
+    EXPECT_EQ(shown(), frameOf(kFirst));
+}
+
+TEST_F(ScriptBuilderFramesTest, AMissingFrameKeepsTheTrackInStep) {
+    startOnSprite("frames \"SceneRead01/Labu2.png\", \"SceneRead01/NoSuchFrame.png\" 0.2; finish");
+    frames(24);
+    EXPECT_EQ(events, std::vector<std::string>{"finish @24"});
+    EXPECT_EQ(shown(), frameOf(kFirst));  // nothing shown in its place
 }
 
 }  // namespace
