@@ -5,26 +5,12 @@
 #include "engine/scene/scene.h"
 #include "navigation/neighbours.h"
 
-// Page 1 comes with the story reader; until it is merged its slot opens a
-// blank stand-in so the menu's road to it can be run and traced.
-class SceneRead01StandIn : public PlaceholderScreen {
-public:
-    static engine::Scene* scene() {
-        engine::Scene* scene = engine::Scene::create();
-        auto* layer = new SceneRead01StandIn();
-        layer->init();
-        layer->autorelease();
-        scene->addChild(layer, 0, 1);
-        return scene;
-    }
-};
-
 namespace {
 
 using SceneFactory = engine::Scene* (*)();
 
 const std::array<SceneFactory, 9> storyPages{{
-    &SceneRead01StandIn::scene,
+    &SceneRead01::scene,
     &SceneRead02::scene,
     &SceneRead03::scene,
     &SceneRead04::scene,

@@ -8,6 +8,7 @@
 #include "navigation/scene_splash.h"
 #include "navigation/scene_splash_animation.h"
 #include "placeholders/placeholder_screens.h"
+#include "story/scene_read01.h"
 
 namespace player {
 
@@ -18,6 +19,7 @@ const std::map<std::string, std::function<engine::Scene*()>>& factories() {
         {"SceneMenu", [] { return SceneMenu::scene(); }},
         {"SceneSplashAnimation", [] { return SceneSplashAnimation::scene(); }},
         {"SceneBye", [] { return SceneBye::scene(); }},
+        {"SceneRead01", [] { return SceneRead01::scene(); }},
         {"SceneRead02", [] { return SceneRead02::scene(); }},
         {"SceneRead03", [] { return SceneRead03::scene(); }},
         {"SceneRead04", [] { return SceneRead04::scene(); }},

@@ -71,7 +71,7 @@ TEST_F(LaunchRoadTest, FromTheLogoSplashThroughTheTitleSplashToTheMenuAndIntoPag
     const double chosen = now();
     runFor(0.5);
     const auto last = events("scene").back();
-    EXPECT_EQ(last.str("scene").rfind("SceneRead01", 0), 0u) << last.str("scene");
+    EXPECT_EQ(last.str("scene"), "SceneRead01");
     EXPECT_EQ(last.str("transition"), "fade");
     EXPECT_DOUBLE_EQ(last.num("duration"), 1.0);
     EXPECT_AT(last.time, chosen + 0.5);

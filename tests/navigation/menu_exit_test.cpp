@@ -203,7 +203,7 @@ TEST_P(MenuSingleHandOverTest, BackStoreAndParentDoNothingWhileAChoiceWaits) {
     runFor(2.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene").rfind(story ? "SceneRead01" : "SceneGame01", 0), 0u);
+    EXPECT_EQ(changes[0].str("scene"), story ? "SceneRead01" : "SceneGame01");
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, MenuSingleHandOverTest, testing::Bool(),
@@ -219,7 +219,7 @@ TEST_F(MenuExitTest, TheGoodbyeAndStoreStepsDoNothingOnceAChoiceIsUnderWay) {
     runFor(2.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene").rfind("SceneRead01", 0), 0u);
+    EXPECT_EQ(changes[0].str("scene"), "SceneRead01");
 }
 
 TEST_F(MenuExitTest, TheParentButtonIsNotTakenOnceAHandOverIsUnderWay) {

@@ -87,7 +87,7 @@ TEST_P(MenuReadingModeTest, AModeButtonSetsTheFlagsAndFadesToTheSelectedPageHalf
     EXPECT_EQ(changes[0].str("transition"), "fade");
     EXPECT_DOUBLE_EQ(changes[0].num("duration"), 1.0);
     const std::string page = "SceneRead0" + std::to_string(choice.pageIndex + 1);
-    EXPECT_EQ(changes[0].str("scene").rfind(page, 0), 0u) << changes[0].str("scene");
+    EXPECT_EQ(changes[0].str("scene"), page);
     EXPECT_EQ(logLines("placeholder", "ZarvoAds::showBanner"), 1u);
     EXPECT_FALSE(events("music_stop").empty());
 
