@@ -340,6 +340,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         loadStoryPacks();
         applyMode(options.mode);
         director->replaceScene(makeScreen(options.start));
+        // A frame of no time takes the screen in, so its opening counts from 0.
+        director->mainLoop(0.0);
     }
 
     // Script times and --until count the phone's time, which passes also
