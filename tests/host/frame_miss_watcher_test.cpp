@@ -51,6 +51,22 @@ TEST_F(FrameMissWatcherTest, OnlyNamesThatAreNoFrameOfTheManifestAreNoted) {
     EXPECT_EQ(watcher().takeUnknownFrames(), Names{"internal/AdColor.png"});
 }
 
+TEST_F(FrameMissWatcherTest, ANameMissingOnPurposeSaysSoInItsLastPart) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"SceneRead01/NoSuchPicture.png", true},
+        {"NoSuchFrame.png", true},
+        {"NoSuch/Picture.png", false},
+        {"SceneRead01/PictureNoSuch.png", false},
+        {"SceneRead01/nosuchpicture.png", false},
+    };
+    for (const auto& [name, onPurpose] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FrameMissWatcher::isMissingOnPurpose(name), onPurpose);
+        EXPECT_EQ(ZarvoRes::createSprite(name.c_str()), nullptr);
+        EXPECT_EQ(watcher().takeUnknownFrames(), onPurpose ? Names{} : Names{name});
+    }
+}
+
 // A miss and the report at the end of a test, as the shared main's reporter
 // makes it.
 void askForAMisspeltFrameAndEndTheTest() {

@@ -12,6 +12,7 @@ namespace {
 // The frame cache's miss line (engine/resources/sprite_frame_cache.cpp).
 const std::string kMissTag = "engine";
 const std::string kMissPrefix = "SpriteFrameCache: no sprite frame named \"";
+const std::string kOnPurposeMark = "NoSuch";
 
 std::string listed(const std::vector<std::string>& names) {
     std::string text;
@@ -63,9 +64,15 @@ std::optional<std::string> FrameMissWatcher::missedFrameName(const engine::Trace
     return text.substr(kMissPrefix.size(), text.size() - kMissPrefix.size() - 1);
 }
 
+bool FrameMissWatcher::isMissingOnPurpose(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::size_t last = slash == std::string::npos ? 0 : slash + 1;
+    return name.compare(last, kOnPurposeMark.size(), kOnPurposeMark) == 0;
+}
+
 void FrameMissWatcher::note(const engine::TraceEvent& event) {
     const std::optional<std::string> name = missedFrameName(event);
-    if (!name) return;
+    if (!name || isMissingOnPurpose(*name)) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (manifest_.findPackOfFrame(*name)) return;
     if (std::find(unknown_.begin(), unknown_.end(), *name) == unknown_.end()) unknown_.push_back(*name);

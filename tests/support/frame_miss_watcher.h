@@ -9,8 +9,12 @@
 // A test program opts in with mevi_watch_frame_misses(<program>) in
 // tests/CMakeLists.txt: its shared main then starts the watcher and installs
 // the reporter, and every test during which an unknown name was asked for
-// fails, naming it. A test that asks for an unknown name on purpose takes it
-// back with takeUnknownFrames() before it ends.
+// fails, naming it.
+//
+// A test that asks for a missing picture on purpose either gives it a name
+// whose last part begins with "NoSuch" ("SceneRead01/NoSuchPicture.png"),
+// which is never noted, or takes the name back with takeUnknownFrames()
+// before it ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +48,8 @@ public:
 
     // The name in a frame cache miss line, or nothing for any other event.
     static std::optional<std::string> missedFrameName(const engine::TraceEvent& event);
+    // A name that says it is missing on purpose ("NoSuch..." as its last part).
+    static bool isMissingOnPurpose(const std::string& name);
 
 private:
     FrameMissWatcher() = default;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/custom_var.h"
-#include "core/zarvo_audio.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -285,7 +284,7 @@ TEST_F(PlayerRunTest, ScriptedTouchesAndKeysReachTheAppAtTheirTimes) {
 TEST_F(PlayerRunTest, LifecycleStepsReachTheApp) {
     struct Case {
         const char* name;
-        bool musicPlaying;  // as a screen would have left it
+        bool withMusic;  // on story page 1, whose opening starts its music
         const char* script;
         std::vector<std::string> soundSteps;
         bool drawingAtEnd;
@@ -309,8 +308,10 @@ TEST_F(PlayerRunTest, LifecycleStepsReachTheApp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startAfresh();
-        if (c.musicPlaying) ZarvoAudio::playBackgroundMusic("sfx/theme", true);
-        const Trace trace = play({"--until", "2"}, c.script);
+        std::vector<std::string> args = {"--until", "2"};
+        if (c.withMusic) args.insert(args.end(), {"--start", "SceneRead01", "--mode", "read"});
+        const Trace trace = play(args, c.script);
+        ASSERT_EQ(linesOfKind(trace, "music").empty(), !c.withMusic);
         std::vector<std::string> soundSteps;
         for (const TraceLine& line : trace) {
             if (std::find(soundKinds.begin(), soundKinds.end(), line.kind) != soundKinds.end())
