@@ -7,6 +7,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/zarvo_res.h"
 #include "engine/base/recorder.h"
 #include "engine/platform/file_utils.h"
