@@ -10,6 +10,7 @@
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
 #include "placeholders/placeholder_ads.h"
+#include "navigation/scene_splash.h"
 #include "placeholders/placeholder_screens.h"
 
 namespace {

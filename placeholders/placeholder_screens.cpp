@@ -25,8 +25,6 @@ engine::Scene* makePlaceholderScene() {
 #define MEVI_PLACEHOLDER_SCENE(Name) \
     engine::Scene* Name::scene() { return makePlaceholderScene<Name>(); }
 
-MEVI_PLACEHOLDER_SCENE(SceneSplash)
-MEVI_PLACEHOLDER_SCENE(SceneMenu)
 MEVI_PLACEHOLDER_SCENE(SceneRead02)
 MEVI_PLACEHOLDER_SCENE(SceneRead03)
 MEVI_PLACEHOLDER_SCENE(SceneRead04)

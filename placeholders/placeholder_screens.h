@@ -20,8 +20,6 @@ public:
         static engine::Scene* scene();     \
     };
 
-MEVI_PLACEHOLDER_SCREEN(SceneSplash)
-MEVI_PLACEHOLDER_SCREEN(SceneMenu)
 MEVI_PLACEHOLDER_SCREEN(SceneRead02)
 MEVI_PLACEHOLDER_SCREEN(SceneRead03)
 MEVI_PLACEHOLDER_SCREEN(SceneRead04)

@@ -9,6 +9,6 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build player
 if [ $# -eq 0 ]; then
-  set -- --script host/scripts/story_road.txt --until 60 --summary
+  set -- --script host/scripts/story_road.txt --until 40 --summary
 fi
 exec build/host/player "$@"

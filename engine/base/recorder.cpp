@@ -1,5 +1,6 @@
 #include "engine/base/recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -138,11 +139,17 @@ Recorder& Recorder::instance() {
     return recorder;
 }
 
+namespace {
+// Sink calls this thread has begun and not finished (running, or due later in
+// a record further up the stack), so removing a sink never waits for itself.
+thread_local std::vector<int> t_heldSinks;
+}  // namespace
+
 void Recorder::record(const std::string& kind, Fields fields) {
     TraceEvent event;
     event.kind = kind;
     event.fields = std::move(fields);
-    std::vector<Sink> sinks;
+    std::vector<std::shared_ptr<SinkEntry>> sinks;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         event.time = clock_ ? clock_() : 0.0;
@@ -150,10 +157,25 @@ void Recorder::record(const std::string& kind, Fields fields) {
         if (capacity_ > 0 && events_.size() > capacity_) {
             events_.erase(events_.begin(), events_.begin() + static_cast<long>(events_.size() - capacity_));
         }
-        for (auto& s : sinks_) sinks.push_back(s.second);
+        sinks = sinks_;
+        for (auto& entry : sinks) {
+            ++entry->running;
+            t_heldSinks.push_back(entry->id);
+        }
     }
     // Sinks run outside the lock, so a sink may record or read the timeline.
-    for (auto& sink : sinks) sink(event);
+    for (auto& entry : sinks) {
+        bool removed;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            removed = entry->removed;
+        }
+        if (!removed) entry->sink(event);
+        std::lock_guard<std::mutex> lock(mutex_);
+        --entry->running;
+        t_heldSinks.erase(std::find(t_heldSinks.begin(), t_heldSinks.end(), entry->id));
+        sinkIdle_.notify_all();
+    }
 }
 
 std::vector<TraceEvent> Recorder::events() const {
@@ -194,19 +216,28 @@ double Recorder::now() const {
 
 int Recorder::addSink(Sink sink) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const int id = nextSinkId_++;
-    sinks_.emplace_back(id, std::move(sink));
-    return id;
+    auto entry = std::make_shared<SinkEntry>();
+    entry->id = nextSinkId_++;
+    entry->sink = std::move(sink);
+    sinks_.push_back(entry);
+    return entry->id;
 }
 
 void Recorder::removeSink(int id) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::shared_ptr<SinkEntry> entry;
     for (auto it = sinks_.begin(); it != sinks_.end(); ++it) {
-        if (it->first == id) {
+        if ((*it)->id == id) {
+            entry = *it;
             sinks_.erase(it);
-            return;
+            break;
         }
     }
+    if (!entry) return;
+    entry->removed = true;
+    // This thread's own calls finish (or are skipped) after we return; wait for the others.
+    const int ownCalls = static_cast<int>(std::count(t_heldSinks.begin(), t_heldSinks.end(), id));
+    sinkIdle_.wait(lock, [&] { return entry->running <= ownCalls; });
 }
 
 void Recorder::setCapacity(std::size_t capacity) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -91,8 +93,10 @@ public:
     void setClock(std::function<double()> clock);
     double now() const;
 
-    // Called for each new event (the player streams the trace through it).
-    // Returns an id for removeSink.
+    // Called for each new event (the player streams the trace through it),
+    // on the recording thread. Returns an id for removeSink, which waits for
+    // calls of that sink running on other threads, so the sink's captures may
+    // go away once it returns.
     int addSink(Sink sink);
     void removeSink(int id);
 
@@ -104,7 +108,14 @@ private:
     mutable std::mutex mutex_;
     std::vector<TraceEvent> events_;
     std::function<double()> clock_;
-    std::vector<std::pair<int, Sink>> sinks_;
+    struct SinkEntry {
+        int id = 0;
+        Sink sink;
+        bool removed = false;  // guarded by mutex_
+        int running = 0;       // calls under way, guarded by mutex_
+    };
+    std::vector<std::shared_ptr<SinkEntry>> sinks_;
+    std::condition_variable sinkIdle_;
     int nextSinkId_ = 1;
     std::size_t capacity_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/base/recorder.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/resources/texture_pack.h"
@@ -64,6 +65,8 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
         putFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize), f.name, key);
         names.push_back(f.name);
     }
+    Recorder::instance().record("texture_pack",
+                                {{"op", "load"}, {"name", plistName}, {"frames", names.size()}});
     return true;
 }
 
@@ -92,6 +95,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
         if (it != frames_.end() && it->second.pack == pack->first) frames_.erase(it);
     }
     framesByPack_.erase(pack);
+    Recorder::instance().record("texture_pack", {{"op", "unload"}, {"name", plistName}});
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }

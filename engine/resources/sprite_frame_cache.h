@@ -7,7 +7,9 @@
 // sprite still shows stays valid after its pack is removed.
 //
 // A look-up of a name that is not there returns null and logs one line
-// naming it: a misspelt picture name shows in the trace. Main thread only.
+// naming it: a misspelt picture name shows in the trace. Loading and
+// removing a pack are recorded as "texture_pack" {op "load" with frames, or
+// "unload"; name}, so a trace shows when each pack came. Main thread only.
 #pragma once
 
 #include <map>

@@ -1,7 +1,8 @@
-// Engine demo: builds a scene, runs a few timed callbacks and a transition
-// for a few virtual seconds, and prints the recorder's timeline.
+// Engine demo: builds a scene, runs eased actions, timed callbacks and a
+// transition for a few virtual seconds, and prints the recorder's timeline.
 #include <cstdio>
 
+#include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/recorder.h"
 #include "engine/director/director.h"
@@ -27,6 +28,21 @@ int main() {
     director->runWithScene(first);
 
     layer->schedule([](float) { log("one second has passed"); }, 1.0f, 1, 0.0f, "seconds");
+
+    Node* ball = Node::create();
+    ball->setContentSize(Size(64, 64));
+    ball->setPosition(100, 384);
+    layer->addChild(ball);
+    ball->runAction(Sequence::create({
+        EaseBackOut::create(MoveBy::create(1.0, Vec2(300, 0))),
+        CallFuncN::create([](Node* n) {
+            log("the ball arrived at (%.1f, %.1f)", double(n->getPositionX()), double(n->getPositionY()));
+        }),
+        Spawn::create({JumpBy::create(1.0, Vec2(200, 0), 80, 2), FadeOut::create(1.0)}),
+        CallFuncN::create([](Node* n) {
+            log("the ball jumped to x %.1f and faded to opacity %d", double(n->getPositionX()), n->getOpacity());
+        }),
+    }));
     layer->scheduleOnce([director](float) {
         Scene* next = Scene::create();
         next->addChild(LayerColor::create(Color4B(40, 40, 200, 255)), 0, 1);

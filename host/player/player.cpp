@@ -3,9 +3,13 @@
 #include <jni.h>
 #include <stdlib.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "core/app_lifecycle.h"
@@ -16,6 +20,7 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
 #include "host/java_standin/java_part_standin.h"
@@ -32,32 +37,80 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTouchId = 0;
+// Larger than any phone screen; keeps the design arithmetic far from overflow.
+constexpr long kMaxScreenSide = 16384;
+
+// Digits only (no sign, no spaces), at most `limit`.
+bool parseWholeNumber(const std::string& text, unsigned long long limit, unsigned long long& value) {
+    if (text.empty() || text.size() > 20) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const unsigned long long digit = static_cast<unsigned long long>(c - '0');
+        if (value > (limit - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
 
 bool parseSize(const std::string& text, engine::Size& size) {
-    int w = 0, h = 0;
-    char x = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0)
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    if (!parseWholeNumber(text.substr(0, x), kMaxScreenSide, w) ||
+        !parseWholeNumber(text.substr(x + 1), kMaxScreenSide, h) || w == 0 || h == 0)
         return false;
     size = engine::Size(static_cast<float>(w), static_cast<float>(h));
     return true;
 }
 
-bool parseNumber(const std::string& text, double& value) {
+// A finite number of seconds, not negative.
+bool parseSeconds(const std::string& text, double& value) {
     try {
         std::size_t used = 0;
         value = std::stod(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(value) && value >= 0.0;
     } catch (...) {
         return false;
     }
 }
 
-std::string makeTemporaryFolder() {
-    char pattern[] = "/tmp/mevi-player-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? std::string(made) + "/" : std::string();
-}
+// A fresh folder under the system's temporary folder, removed again when the
+// run ends; empty when none can be made.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "mevi-player-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Removes a recorder sink however the run ends.
+class SinkInstallation {
+public:
+    explicit SinkInstallation(engine::Recorder::Sink sink)
+        : id_(engine::Recorder::instance().addSink(std::move(sink))) {}
+    ~SinkInstallation() { engine::Recorder::instance().removeSink(id_); }
+    SinkInstallation(const SinkInstallation&) = delete;
+    SinkInstallation& operator=(const SinkInstallation&) = delete;
+
+private:
+    int id_;
+};
 
 // The reading flags as the main menu's mode buttons leave them.
 void applyMode(const std::string& mode) {
@@ -76,7 +129,7 @@ void loadStoryPacks() {
     for (int i = 0; i < 8; ++i) ZarvoRes::loadTexturePack(("MeviKarsolan-" + std::to_string(i)).c_str());
 }
 
-void perform(const ScriptStep& step, AppLifecycle* app) {
+void perform(const ScriptStep& step) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
     using Phase = engine::EventDispatcher::TouchPhase;
@@ -93,8 +146,9 @@ void perform(const ScriptStep& step, AppLifecycle* app) {
             input->dispatchKey(static_cast<engine::KeyCode>(step.keyCode), true);
             input->dispatchKey(static_cast<engine::KeyCode>(step.keyCode), false);
             break;
-        case Kind::Background: app->enterBackground(); break;
-        case Kind::Foreground: app->enterForeground(); break;
+        // As the engine would: through the current application object.
+        case Kind::Background: engine::Application::getInstance()->enterBackground(); break;
+        case Kind::Foreground: engine::Application::getInstance()->enterForeground(); break;
         // As the Java device wrapper would: through the exported callbacks.
         case Kind::JavaPause: Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppPaused(nullptr, nullptr); break;
         case Kind::JavaResume: Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppResumed(nullptr, nullptr); break;
@@ -123,7 +177,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         if (arg == "--screen") {
             if (!value(v)) return false;
             if (!parseSize(v, options.screen)) {
-                error = "--screen wants WxH, got \"" + v + "\"";
+                error = "--screen wants WxH (whole numbers from 1 to " + std::to_string(kMaxScreenSide) + "), got \"" +
+                    v + "\"";
                 return false;
             }
         } else if (arg == "--assets") {
@@ -131,18 +186,18 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (arg == "--writable") {
             if (!value(options.writable)) return false;
         } else if (arg == "--seed") {
-            double seed = 0;
+            unsigned long long seed = 0;
             if (!value(v)) return false;
-            if (!parseNumber(v, seed) || seed < 0 || seed > 4294967295.0) {
-                error = "--seed wants a whole number";
+            if (!parseWholeNumber(v, std::numeric_limits<std::uint32_t>::max(), seed)) {
+                error = "--seed wants a whole number from 0 to 4294967295, got \"" + v + "\"";
                 return false;
             }
             options.seeded = true;
             options.seed = static_cast<unsigned int>(seed);
         } else if (arg == "--until") {
             if (!value(v)) return false;
-            if (!parseNumber(v, options.until) || options.until < 0) {
-                error = "--until wants seconds";
+            if (!parseSeconds(v, options.until)) {
+                error = "--until wants seconds (a finite number, not negative), got \"" + v + "\"";
                 return false;
             }
         } else if (arg == "--start") {
@@ -166,6 +221,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     }
     if (!options.start.empty() && !isScreenKnown(options.start)) {
         error = "unknown screen " + options.start;
+        return false;
+    }
+    // The reading flags are what the menu leaves for the screen it opens.
+    if (!options.mode.empty() && options.start.empty()) {
+        error = "--mode goes with --start";
         return false;
     }
     return true;
@@ -195,7 +255,8 @@ std::string summaryLine(const engine::TraceEvent& e) {
     } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox") {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
     } else if (k == "launch") {
-        what = "window " + e.find("window")->toJson() + ", relativeSize " + e.find("relativeSize")->toJson();
+        what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +
+               (e.has("relativeSize") ? e.find("relativeSize")->toJson() : "?");
     } else if (k == "music_stop" || k == "music_pause" || k == "music_resume" || k == "end") {
         what = "";
     } else {
@@ -211,6 +272,7 @@ std::string summaryLine(const engine::TraceEvent& e) {
 int run(const Options& options, const Script& script, std::ostream& summaryOut) {
     engine::setLogEcho(false);
 
+    // Everything that can refuse the run is settled before the app starts.
     std::unique_ptr<std::ofstream> traceFile;
     std::ostream* trace = nullptr;
     if (options.traceFile == "-") {
@@ -223,7 +285,30 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         }
         trace = traceFile.get();
     }
-    const int sink = engine::Recorder::instance().addSink([&](const engine::TraceEvent& e) {
+#ifdef MEVI_GENERATED_ASSETS_DIR
+    const std::string assets = options.assets.empty() ? MEVI_GENERATED_ASSETS_DIR : options.assets;
+#else
+    const std::string assets = options.assets;
+#endif
+    std::error_code ec;
+    if (assets.empty() || !std::filesystem::is_directory(assets, ec)) {
+        std::cerr << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
+        return 2;
+    }
+    std::unique_ptr<TemporaryFolder> temporary;
+    std::string writable = options.writable;
+    if (writable.empty()) {
+        temporary = std::make_unique<TemporaryFolder>();
+        writable = temporary->path();
+    } else {
+        std::filesystem::create_directories(writable, ec);
+    }
+    if (writable.empty() || !std::filesystem::is_directory(writable, ec)) {
+        std::cerr << "player: cannot use \"" << writable << "\" as the writable folder\n";
+        return 2;
+    }
+
+    SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
         if (options.summary) {
             const std::string line = summaryLine(e);
@@ -232,16 +317,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     });
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-#ifdef MEVI_GENERATED_ASSETS_DIR
-    files->setAssetRoot(options.assets.empty() ? MEVI_GENERATED_ASSETS_DIR : options.assets);
-#else
-    files->setAssetRoot(options.assets);
-#endif
-    const std::string writable = options.writable.empty() ? makeTemporaryFolder() : options.writable;
-    if (writable.empty()) {
-        std::cerr << "player: cannot make a writable folder\n";
-        return 2;
-    }
+    files->setAssetRoot(assets);
     files->setWritablePath(writable);
     if (options.seeded) engine::seedRandom(options.seed);
 
@@ -250,7 +326,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 
     // What the engine does when the Java part loads the library and the app starts.
     appStartHook();
-    AppLifecycle* app = currentAppLifecycle();
+    engine::Application* app = engine::Application::getInstance();
     app->contextAttributes();
     const bool launched = app->launch();
     // What launch recorded of the window, for the trace.
@@ -264,16 +340,22 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         loadStoryPacks();
         applyMode(options.mode);
         director->replaceScene(makeScreen(options.start));
+        // A frame of no time takes the screen in, so its opening counts from 0.
+        director->mainLoop(0.0);
     }
 
+    // Script times and --until count the phone's time, which passes also
+    // while the app's clock stands still (drawing stopped in the background);
+    // counting frames keeps it free of summing error.
     std::size_t next = 0;
-    while (!director->isEnded() && director->getTotalTime() + kFrame / 2 < options.until) {
-        while (next < script.steps.size() && script.steps[next].time <= director->getTotalTime() + 1e-9) {
-            perform(script.steps[next++], app);
+    for (long long frame = 0; !director->isEnded(); ++frame) {
+        const double phoneTime = static_cast<double>(frame) * kFrame;
+        if (phoneTime + kFrame / 2 >= options.until) break;
+        while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
+            perform(script.steps[next++]);
         }
         director->mainLoop(kFrame);
     }
-    engine::Recorder::instance().removeSink(sink);
     if (trace) trace->flush();
     return 0;
 }

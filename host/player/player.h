@@ -3,6 +3,12 @@
 // attributes, launch), answers Java calls with the stand-in Java part, feeds
 // a script of touches, keys and lifecycle steps, and streams the recorder's
 // timeline as a JSON-lines trace.
+//
+// Two clocks: the phone's (frames stepped since launch, 1/60 s each) times
+// the script and --until; the app's (the director's) stamps the trace and
+// stands still while drawing is stopped. Files and folders the options name
+// are checked before the app starts; a temporary writable folder is removed
+// when the run ends.
 #pragma once
 
 #include <iosfwd>
@@ -20,9 +26,9 @@ struct Options {
     std::string writable;  // empty: a fresh temporary folder
     bool seeded = false;
     unsigned int seed = 0;
-    double until = 30.0;  // virtual seconds
+    double until = 30.0;  // virtual seconds of the phone's time
     std::string start;    // a screen to open right after launch
-    std::string mode;     // "auto", "read" or empty
+    std::string mode;     // "auto", "read" or empty; only with start
     std::string scriptFile;
     std::string traceFile;  // "-" for standard output, empty for none
     bool summary = false;   // a readable summary on standard output
@@ -32,7 +38,8 @@ struct Options {
 bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 std::string usage();
 
-// Runs the app with the options; returns the process exit code.
+// Runs the app with the options; returns the process exit code (0, or 2
+// when an option names a file or folder that cannot be used).
 int run(const Options& options, const Script& script, std::ostream& summaryOut);
 
 // One readable line for a trace event (the summary the README's command

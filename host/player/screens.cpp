@@ -3,7 +3,12 @@
 #include <functional>
 #include <map>
 
+#include "navigation/scene_bye.h"
+#include "navigation/scene_menu.h"
+#include "navigation/scene_splash.h"
+#include "navigation/scene_splash_animation.h"
 #include "placeholders/placeholder_screens.h"
+#include "story/scene_read01.h"
 
 namespace player {
 
@@ -12,6 +17,9 @@ const std::map<std::string, std::function<engine::Scene*()>>& factories() {
     static const std::map<std::string, std::function<engine::Scene*()>> table = {
         {"SceneSplash", [] { return SceneSplash::scene(); }},
         {"SceneMenu", [] { return SceneMenu::scene(); }},
+        {"SceneSplashAnimation", [] { return SceneSplashAnimation::scene(); }},
+        {"SceneBye", [] { return SceneBye::scene(); }},
+        {"SceneRead01", [] { return SceneRead01::scene(); }},
         {"SceneRead02", [] { return SceneRead02::scene(); }},
         {"SceneRead03", [] { return SceneRead03::scene(); }},
         {"SceneRead04", [] { return SceneRead04::scene(); }},

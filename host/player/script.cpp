@@ -1,8 +1,10 @@
 #include "host/player/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace player {
 
@@ -38,7 +40,9 @@ const char* stepKindName(ScriptStep::Kind kind) {
 }
 
 bool parseScript(const std::string& text, Script& script, std::string& error) {
+    // A malformed script leaves no half of itself behind.
     script.steps.clear();
+    Script parsed;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -58,7 +62,8 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
         } catch (...) {
             used = 0;
         }
-        if (used != timeWord.size() || step.time < 0.0 || !(words >> kindWord)) {
+        // A time that is no finite number would break the ordering of the steps.
+        if (used != timeWord.size() || !std::isfinite(step.time) || step.time < 0.0 || !(words >> kindWord)) {
             error = "line " + std::to_string(number) + ": expected \"TIME STEP ...\"";
             return false;
         }
@@ -81,10 +86,11 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
             error = "line " + std::to_string(number) + ": unexpected \"" + extra + "\"";
             return false;
         }
-        script.steps.push_back(step);
+        parsed.steps.push_back(step);
     }
-    std::stable_sort(script.steps.begin(), script.steps.end(),
+    std::stable_sort(parsed.steps.begin(), parsed.steps.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.time < b.time; });
+    script = std::move(parsed);
     return true;
 }
 

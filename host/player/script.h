@@ -5,7 +5,9 @@
 //   T release X Y    the touch ends
 //   T key CODE       a key is pressed and released (6 is Back)
 //   T background | foreground | java-pause | java-resume
-// T is virtual seconds from launch; X Y are design coordinates.
+// T is virtual seconds of the phone's time from launch: it passes also while
+// the app is in the background and its own clock (the trace's "t") stands
+// still. X Y are design coordinates. Steps of equal T run in file order.
 #pragma once
 
 #include <string>
@@ -27,7 +29,8 @@ struct Script {
     std::vector<ScriptStep> steps;  // sorted by time, file order kept for equal times
 };
 
-// Parses the text; on a malformed line sets error (naming the line) and returns false.
+// Parses the text; on a malformed line sets error (naming the line), leaves
+// the script empty and returns false.
 bool parseScript(const std::string& text, Script& script, std::string& error);
 
 const char* stepKindName(ScriptStep::Kind kind);

@@ -109,6 +109,21 @@ TEST_F(SpriteFrameCacheTest, AddingAPackTwiceChangesNothing) {
     EXPECT_EQ(logLinesWith("replaces"), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, LoadsAndRemovalsAreRecordedOncePerPack) {
+    writePack("Menu", {{"A.png", 0, 0, 8, 8}, {"B.png", 8, 0, 8, 8}});
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("tpack/Menu.plist", "tpack/Menu.png"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("tpack/Menu.plist", "tpack/Menu.png"));
+    cache()->removeSpriteFramesFromFile("tpack/Menu.plist");
+    cache()->removeSpriteFramesFromFile("tpack/Menu.plist");
+    const auto events = Recorder::instance().events("texture_pack");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].str("op"), "load");
+    EXPECT_EQ(events[0].str("name"), "tpack/Menu.plist");
+    EXPECT_EQ(events[0].integer("frames"), 2);
+    EXPECT_EQ(events[1].str("op"), "unload");
+    EXPECT_EQ(events[1].str("name"), "tpack/Menu.plist");
+}
+
 TEST_F(SpriteFrameCacheTest, TextureCacheReadsSizesFromPngAndJpegHeaders) {
     writePng("internal/ButtonClose.png", 70, 71);
     writeJpeg("native_data/Offline.jpg", 33, 17);

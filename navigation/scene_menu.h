@@ -1,0 +1,183 @@
+// SceneMenu: the main menu, the hub every screen returns to.
+//
+// The main screen shows the title, the story and games buttons, two
+// characters that hop when tapped (and on their own every 8.8 s), the parent
+// button, the music toggle, the store button and the side panel. Three
+// drop-down panels wait above the window, each on its own dimmer picture:
+// the page picker (preview and reading mode), the game picker and the menu
+// exit dialog. `panelState` says which part takes touches (1 main screen,
+// 2 game picker, 3 page picker, 4 exit dialog); `exitState` follows an exit
+// dialog (0 none, 99 moving, 1 shown). While the frozen flag is set (the
+// first 0.5 s, while an exit dialog moves, once the parent or store button
+// is leaving) the menu takes no touch and ignores Back.
+//
+// Touches: a touch that begins on a button plays its sound and bounce at
+// once; most buttons act when the touch ends inside them, through
+// `pressedOnButton`, while previews, game buttons and the parent button act
+// when it begins.
+//
+// The rule that matters: the menu hands over at most once. The first
+// hand-over (story page, game, parent gate, store page or goodbye) clears
+// `CustomVar::isReplacable`; every later one, and the Back key, then does
+// nothing, so a choice whose 0.5 s wait is running is never followed by a
+// second replace.
+#pragma once
+
+#include <array>
+
+#include "engine/base/ref.h"
+#include "engine/base/types.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+class Action;
+class Event;
+class Menu;
+class MenuItemSprite;
+class MenuItemToggle;
+class Node;
+class Scene;
+class Sprite;
+class Touch;
+enum class KeyCode : int;
+}  // namespace engine
+
+class SceneMenu : public engine::Layer {
+public:
+    static engine::Scene* scene();
+
+    bool init() override;
+
+    // --- main screen --------------------------------------------------------
+    void playOpening();
+    void afterOpening();
+    void aniTitle();
+    void bTitleEnd();
+    void playAnimCharaA();
+    void bCharaAFinish();
+    void playAnimCharaC();
+    void bCharaCFinish();
+    // 1 main screen, 2 game picker, 3 page picker, 4 exit dialog; other values do nothing.
+    void changeBtnAktif(int panel);
+
+    // --- pickers and hand-overs ---------------------------------------------
+    // Selects story page index (0 to 8): it pulses and the glows move onto it.
+    void changeStory(int index);
+    // The hand-over 0.5 s after a mode or game was chosen.
+    void afterClosing();
+    void playGames();
+    void playStory();
+
+    // --- music, parent, store, Back, exit dialog -----------------------------
+    // The toggle has already switched when this runs.
+    virtual void ButtonMusikCallback(engine::Ref* sender);
+    void showForParents();
+    void showExitDialog(bool show);
+    // Closes the shown exit dialog of either kind.
+    void ButtonCloseCb(engine::Ref* sender);
+    void showExit();
+    void showRate();
+
+    // --- state, for the side panel, the exit-ad dialog and tests -------------
+    bool isFrozen() const { return frozen; }
+    int getPanelState() const { return panelState; }
+    int getExitState() const { return exitState; }
+    int getPageIndex() const { return pageIndex; }
+    int getGameIndex() const { return gameIndex; }
+    int getChoice() const { return choice; }
+    bool isPressedOnButton() const { return pressedOnButton; }
+    bool isTitleReady() const { return titleReady; }
+    bool isMotherReady() const { return motherReady; }
+    bool isGirlReady() const { return girlReady; }
+    engine::Sprite* getPagePicker() const { return pagePicker; }
+    engine::Sprite* getGamePicker() const { return gamePicker; }
+    engine::Sprite* getExitDialog() const { return exitDialog; }
+    engine::MenuItemToggle* getMusicToggle() const { return musicToggle; }
+    engine::MenuItemSprite* getStoreButton() const { return storeButton; }
+    engine::Menu* getButtonMenu() const { return buttonMenu; }
+
+private:
+    SceneMenu() = default;
+
+    void buildMainScreen();
+    void buildPagePicker();
+    void buildGamePicker();
+    void buildExitDialog();
+    void buildStoreButton();
+    engine::Sprite* makeDimmer();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKeyPressed(engine::KeyCode code, engine::Event* event);
+    bool touchBeganOnMainScreen(const engine::Vec2& world);
+    bool touchBeganInPagePicker(const engine::Vec2& world);
+    bool touchBeganInGamePicker(const engine::Vec2& world);
+    bool touchBeganInExitDialog(const engine::Vec2& world);
+    void touchEndedOnMainScreen(const engine::Vec2& world);
+    void touchEndedInPagePicker(const engine::Vec2& world);
+    void touchEndedInGamePicker(const engine::Vec2& world);
+    void touchEndedInExitDialog(const engine::Vec2& world);
+
+    void openPagePicker();
+    void openGamePicker();
+    void raisePicker(engine::Node* dimmer);
+    void chooseReadingMode(bool autoMode);
+    void chooseGame(int index);
+    void onStoreButton();
+    void cancelTitleEnd();
+    void bounce(engine::Node* button);
+    // Takes the menu's one hand-over; false when one is already under way.
+    bool claimHandOver();
+
+    // main screen
+    engine::Sprite* background = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* gamesButton = nullptr;
+    engine::Sprite* storyButton = nullptr;
+    engine::Sprite* mother = nullptr;
+    engine::Sprite* girl = nullptr;
+    engine::Sprite* parentButton = nullptr;
+    engine::MenuItemToggle* musicToggle = nullptr;
+    engine::Menu* buttonMenu = nullptr;
+    engine::MenuItemSprite* storeButton = nullptr;
+
+    // page picker
+    engine::Sprite* pagePicker = nullptr;
+    engine::Sprite* pageTitle = nullptr;
+    engine::Sprite* pageCloseButton = nullptr;
+    engine::Sprite* glow1 = nullptr;
+    engine::Sprite* glow2 = nullptr;
+    engine::Sprite* autoButton = nullptr;
+    engine::Sprite* readButton = nullptr;
+    std::array<engine::Sprite*, 9> previews{};
+    int previewCount = 0;
+
+    // game picker
+    engine::Sprite* gamePicker = nullptr;
+    engine::Sprite* gameTitle = nullptr;
+    std::array<engine::Sprite*, 4> gameButtons{};
+    engine::Sprite* gameCloseButton = nullptr;
+
+    // menu exit dialog
+    engine::Sprite* exitDialog = nullptr;
+    engine::Sprite* buttonBar = nullptr;
+    engine::Sprite* dialogCloseButton = nullptr;
+    engine::Sprite* reviewButton = nullptr;
+    engine::Sprite* exitButton = nullptr;
+
+    // Kept so a tap or Back can cancel it; stopping it after it ran is harmless.
+    engine::RefPtr<engine::Action> titleEndAction;
+    engine::Vec2 lastTouch;
+    bool motherReady = false;
+    bool girlReady = false;
+    bool pressedOnButton = false;
+    bool titleReady = false;
+    bool frozen = false;
+    int choice = 0;      // what afterClosing starts: 0 the game, 1 the story page
+    int burstPlace = 0;  // next title burst: 1 at the title, 2 where the touch began
+    int gameIndex = 0;
+    int panelState = 0;
+    int pageIndex = 0;
+    int exitState = 0;
+    bool handOverClaimed = false;
+};

@@ -1,0 +1,80 @@
+#include "engine/base/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+class RecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override { Recorder::instance().clear(); }
+    void TearDown() override { Recorder::instance().clear(); }
+};
+
+TEST_F(RecorderTest, EventsKeepTheirFieldsAndPrintAsJsonLines) {
+    Recorder::instance().record("effect", {{"name", "sfx/touch.ogg"}, {"id", 3}, {"loop", false}});
+    const auto events = Recorder::instance().events("effect");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].str("name"), "sfx/touch.ogg");
+    EXPECT_EQ(events[0].integer("id"), 3);
+    EXPECT_EQ(events[0].toJsonLine(), R"({"t":0.000,"kind":"effect","name":"sfx/touch.ogg","id":3,"loop":false})");
+    Recorder::instance().record("log", {{"text", "quote \" and\nnewline"}});
+    EXPECT_EQ(Recorder::instance().events("log")[0].toJsonLine(),
+              R"({"t":0.000,"kind":"log","text":"quote \" and\nnewline"})");
+}
+
+TEST_F(RecorderTest, ASinkMayRemoveItselfAndOthersWhileRunning) {
+    Recorder& r = Recorder::instance();
+    int firstCalls = 0, secondCalls = 0;
+    int second = 0;
+    int first = r.addSink([&](const TraceEvent&) {
+        ++firstCalls;
+        r.removeSink(first);
+        r.removeSink(second);  // due later in this same record: skipped, no wait
+    });
+    second = r.addSink([&](const TraceEvent&) { ++secondCalls; });
+    r.record("x");
+    r.record("x");
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0);
+}
+
+TEST_F(RecorderTest, RemovingASinkWaitsForItsCallOnAnotherThread) {
+    Recorder& r = Recorder::instance();
+    std::mutex m;
+    std::condition_variable cv;
+    bool inSink = false, release = false;
+    std::atomic<bool> sinkDone{false};
+    const int id = r.addSink([&](const TraceEvent&) {
+        std::unique_lock<std::mutex> lock(m);
+        inSink = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        sinkDone = true;
+    });
+    std::thread worker([&] { r.record("from-worker"); });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return inSink; });
+    }
+    std::thread remover([&] {
+        r.removeSink(id);
+        // Only after the worker's call has finished.
+        EXPECT_TRUE(sinkDone.load());
+    });
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    worker.join();
+    remover.join();
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The player's command line: defaults, every option, and refusals that say
+// what was wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/player/player.h"
+
+namespace player {
+namespace {
+
+bool parse(std::vector<std::string> args, Options& options, std::string& error) {
+    args.insert(args.begin(), "player");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+TEST(PlayerOptionsTest, NoOptionsGiveThePhoneDefaults) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({}, options, error)) << error;
+    EXPECT_EQ(options.screen.width, 1024.0f);
+    EXPECT_EQ(options.screen.height, 768.0f);
+    EXPECT_FALSE(options.seeded);
+    EXPECT_DOUBLE_EQ(options.until, 30.0);
+    EXPECT_EQ(options.assets, "");
+    EXPECT_EQ(options.writable, "");
+    EXPECT_EQ(options.start, "");
+    EXPECT_EQ(options.mode, "");
+    EXPECT_EQ(options.scriptFile, "");
+    EXPECT_EQ(options.traceFile, "");
+    EXPECT_FALSE(options.summary);
+}
+
+TEST(PlayerOptionsTest, EachOptionIsRead) {
+    struct Case {
+        std::vector<std::string> args;
+        Options expected;
+    };
+    auto with = [](auto change) {
+        Options options;
+        change(options);
+        return options;
+    };
+    const std::vector<Case> cases = {
+        {{"--screen", "1280x1024"}, with([](Options& o) { o.screen = engine::Size(1280.0f, 1024.0f); })},
+        {{"--screen", "800X600"}, with([](Options& o) { o.screen = engine::Size(800.0f, 600.0f); })},
+        {{"--screen", "16384x1"}, with([](Options& o) { o.screen = engine::Size(16384.0f, 1.0f); })},
+        {{"--seed", "0"}, with([](Options& o) { o.seeded = true; })},
+        {{"--seed", "4294967295"}, with([](Options& o) { o.seeded = true, o.seed = 4294967295u; })},
+        {{"--until", "0"}, with([](Options& o) { o.until = 0.0; })},
+        {{"--until", "2.5"}, with([](Options& o) { o.until = 2.5; })},
+        {{"--start", "SceneRead02"}, with([](Options& o) { o.start = "SceneRead02"; })},
+        {{"--start", "SceneMenu", "--mode", "auto"}, with([](Options& o) { o.start = "SceneMenu", o.mode = "auto"; })},
+        {{"--mode", "read", "--start", "SceneRead05"},
+         with([](Options& o) { o.start = "SceneRead05", o.mode = "read"; })},
+        {{"--assets", "/a", "--writable", "/w", "--script", "s.txt", "--trace", "-", "--summary"},
+         with([](Options& o) {
+             o.assets = "/a", o.writable = "/w", o.scriptFile = "s.txt", o.traceFile = "-", o.summary = true;
+         })},
+        // A later option wins, as on most command lines.
+        {{"--until", "5", "--until", "7"}, with([](Options& o) { o.until = 7.0; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, error)) << error;
+        EXPECT_EQ(options.screen.width, c.expected.screen.width);
+        EXPECT_EQ(options.screen.height, c.expected.screen.height);
+        EXPECT_EQ(options.seeded, c.expected.seeded);
+        EXPECT_EQ(options.seed, c.expected.seed);
+        EXPECT_DOUBLE_EQ(options.until, c.expected.until);
+        EXPECT_EQ(options.start, c.expected.start);
+        EXPECT_EQ(options.mode, c.expected.mode);
+        EXPECT_EQ(options.assets, c.expected.assets);
+        EXPECT_EQ(options.writable, c.expected.writable);
+        EXPECT_EQ(options.scriptFile, c.expected.scriptFile);
+        EXPECT_EQ(options.traceFile, c.expected.traceFile);
+        EXPECT_EQ(options.summary, c.expected.summary);
+    }
+}
+
+TEST(PlayerOptionsTest, BadOptionsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* errorStart;
+    };
+    const std::vector<Case> cases = {
+        {{"--screen", "1280"}, "--screen wants WxH"},
+        {{"--screen", "1280x"}, "--screen wants WxH"},
+        {{"--screen", "x1024"}, "--screen wants WxH"},
+        {{"--screen", "0x768"}, "--screen wants WxH"},
+        {{"--screen", "-1024x768"}, "--screen wants WxH"},
+        {{"--screen", "1280 x1024"}, "--screen wants WxH"},
+        {{"--screen", "1280x1024x2"}, "--screen wants WxH"},
+        {{"--screen", "16385x768"}, "--screen wants WxH"},
+        {{"--screen", "99999999999999999999999x768"}, "--screen wants WxH"},
+        {{"--seed", "-1"}, "--seed wants a whole number"},
+        {{"--seed", "1.5"}, "--seed wants a whole number"},
+        {{"--seed", "1e3"}, "--seed wants a whole number"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number"},
+        {{"--seed", ""}, "--seed wants a whole number"},
+        {{"--until", "-1"}, "--until wants seconds"},
+        {{"--until", "nan"}, "--until wants seconds"},
+        {{"--until", "inf"}, "--until wants seconds"},
+        {{"--until", "1s"}, "--until wants seconds"},
+        {{"--start", "SceneNowhere"}, "unknown screen SceneNowhere"},
+        {{"--start", "scenemenu"}, "unknown screen scenemenu"},
+        {{"--start", "SceneMenu", "--mode", "fast"}, "--mode is auto or read"},
+        {{"--mode", "auto"}, "--mode goes with --start"},
+        {{"--screen"}, "--screen needs a value"},
+        {{"--start", "SceneMenu", "--trace"}, "--trace needs a value"},
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"SceneMenu"}, "unknown option SceneMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Options options;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, options, error));
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+    }
+}
+
+}  // namespace
+}  // namespace player

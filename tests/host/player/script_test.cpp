@@ -1,0 +1,135 @@
+// The player's script: one step a line, comments, order of equal times, and
+// malformed lines named by their number.
+#include "host/player/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace player {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+struct StepCase {
+    const char* line;
+    Kind kind;
+    double time;
+    float x, y;
+    int keyCode;
+};
+
+TEST(PlayerScriptTest, EveryStepKindIsRead) {
+    const std::vector<StepCase> cases = {
+        {"0 tap 512 384", Kind::Tap, 0.0, 512.0f, 384.0f, 0},
+        {"1.5 press 10.5 -20", Kind::Press, 1.5, 10.5f, -20.0f, 0},
+        {"2 move 30 40", Kind::Move, 2.0, 30.0f, 40.0f, 0},
+        {"2.25 release 50 60", Kind::Release, 2.25, 50.0f, 60.0f, 0},
+        {"3 key 6", Kind::Key, 3.0, 0.0f, 0.0f, 6},
+        {"4 background", Kind::Background, 4.0, 0.0f, 0.0f, 0},
+        {"5 foreground", Kind::Foreground, 5.0, 0.0f, 0.0f, 0},
+        {"6 java-pause", Kind::JavaPause, 6.0, 0.0f, 0.0f, 0},
+        {"7 java-resume", Kind::JavaResume, 7.0, 0.0f, 0.0f, 0},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        Script script;
+        std::string error;
+        ASSERT_TRUE(parseScript(c.line, script, error)) << error;
+        ASSERT_EQ(script.steps.size(), 1u);
+        const ScriptStep& step = script.steps[0];
+        EXPECT_EQ(step.kind, c.kind);
+        EXPECT_DOUBLE_EQ(step.time, c.time);
+        EXPECT_FLOAT_EQ(step.x, c.x);
+        EXPECT_FLOAT_EQ(step.y, c.y);
+        EXPECT_EQ(step.keyCode, c.keyCode);
+        EXPECT_EQ(step.line, 1);
+        std::istringstream words(c.line);
+        std::string time, word;
+        words >> time >> word;
+        EXPECT_STREQ(stepKindName(c.kind), word.c_str());
+    }
+}
+
+TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
+    const std::string text =
+        "# the story road\n"
+        "\n"
+        "   \t \n"
+        "1 tap 100 200   # the Start button\n"
+        "#2 tap 1 1\n"
+        "3 key 6#Back\n";
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript(text, script, error)) << error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Tap);
+    EXPECT_EQ(script.steps[0].line, 4);
+    EXPECT_EQ(script.steps[1].kind, Kind::Key);
+    EXPECT_EQ(script.steps[1].keyCode, 6);
+    EXPECT_EQ(script.steps[1].line, 6);
+}
+
+TEST(PlayerScriptTest, WindowsLineEndingsAndAnEmptyScriptAreFine) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("1 tap 1 2\r\n2 background\r\n", script, error)) << error;
+    EXPECT_EQ(script.steps.size(), 2u);
+    ASSERT_TRUE(parseScript("", script, error)) << error;
+    EXPECT_TRUE(script.steps.empty());
+}
+
+TEST(PlayerScriptTest, StepsAreSortedByTimeAndEqualTimesKeepTheFileOrder) {
+    const std::string text =
+        "2 tap 1 1\n"
+        "1 key 4\n"
+        "2 press 3 3\n"
+        "1 background\n"
+        "0.5 foreground\n"
+        "2 release 3 3\n";
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript(text, script, error)) << error;
+    std::vector<int> lines;
+    for (const ScriptStep& step : script.steps) lines.push_back(step.line);
+    EXPECT_EQ(lines, (std::vector<int>{5, 2, 4, 1, 3, 6}));
+}
+
+TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"tap 1 2", "line 1: expected \"TIME STEP ...\""},
+        {"1 tap 1 2\n\n-1 tap 1 2", "line 3: expected \"TIME STEP ...\""},
+        {"1s tap 1 2", "line 1: expected \"TIME STEP ...\""},
+        {"1", "line 1: expected \"TIME STEP ...\""},
+        {"nan tap 1 2", "line 1: expected \"TIME STEP ...\""},
+        {"inf background", "line 1: expected \"TIME STEP ...\""},
+        {"1e999 background", "line 1: expected \"TIME STEP ...\""},
+        {"# start\n1 jump 1 2", "line 2: unknown step \"jump\""},
+        {"1 Tap 1 2", "line 1: unknown step \"Tap\""},
+        {"1 tap 5", "line 1: tap needs X Y"},
+        {"1 move five 5", "line 1: move needs X Y"},
+        {"1 key", "line 1: key needs a CODE"},
+        {"1 key six", "line 1: key needs a CODE"},
+        {"1 tap 1 2 3", "line 1: unexpected \"3\""},
+        {"1 key 6.5", "line 1: unexpected \".5\""},
+        {"1 background now", "line 1: unexpected \"now\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Script script;
+        script.steps.push_back(ScriptStep{});
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, script, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.steps.empty());
+    }
+}
+
+}  // namespace
+}  // namespace player
