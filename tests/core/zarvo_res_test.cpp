@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core_folder_fixture.h"
+#include "support/frame_miss_watcher.h"
 #include "engine/resources/sprite_frame.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/texture_cache.h"
@@ -226,10 +228,12 @@ TEST_F(ZarvoResTest, PlainButtonsReadTheirFilesInFrameModeToo) {
     EXPECT_FLOAT_EQ(button->getSelectedImage()->getPositionX(), 4.0f);
     EXPECT_NE(ZarvoRes::createButton("internal/ButtonClose.png", 6, 1), nullptr);
 
-    // Through the frame cache the same name is no picture.
+    // Through the frame cache the same name is no picture (asked for as a frame on purpose).
     Recorder::instance().clear();
     EXPECT_EQ(ZarvoRes::createButton("internal/ButtonClose.png", [](Ref*) {}, 0, 0), nullptr);
     EXPECT_EQ(logLines("ZarvoRes").size(), 1u);
+    EXPECT_EQ(testing_support::FrameMissWatcher::instance().takeUnknownFrames(),
+              std::vector<std::string>{"internal/ButtonClose.png"});
 }
 
 TEST_F(ZarvoResTest, PressNormalGreysAndShrinksTheRestingPicture) {
