@@ -358,7 +358,7 @@ TEST_F(JavaBridgeOverStandin, ThreadsCallConcurrentlyEachWithItsOwnEnvironment) 
         return StandinValue::boolean(met);
     });
     std::vector<std::string> replies(2);
-    std::vector<bool> met(2);
+    std::vector<char> met(2, 0);  // not vector<bool>: its bits share bytes across threads
     std::vector<std::thread> workers;
     for (int i = 0; i < 2; ++i) {
         workers.emplace_back([&, i] {
