@@ -1,5 +1,7 @@
 #include "engine/director/director.h"
 
+#include <mutex>
+
 #include "engine/actions/action_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/recorder.h"
@@ -13,21 +15,30 @@
 namespace engine {
 
 namespace {
-Director* g_director = nullptr;
-}
+// Made on first use, which may be a Java callback's thread before launch.
+std::atomic<Director*> g_director{nullptr};
+std::mutex g_directorMutex;
+}  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) g_director = new Director();
-    return g_director;
+    Director* director = g_director.load(std::memory_order_acquire);
+    if (director) return director;
+    std::lock_guard<std::mutex> lock(g_directorMutex);
+    director = g_director.load(std::memory_order_relaxed);
+    if (!director) {
+        director = new Director();
+        g_director.store(director, std::memory_order_release);
+    }
+    return director;
 }
 
-Director* Director::peekInstance() { return g_director; }
+Director* Director::peekInstance() { return g_director.load(std::memory_order_acquire); }
 
 void Director::resetInstance() {
-    if (!g_director) return;
-    g_director->purge();
-    delete g_director;
-    g_director = nullptr;
+    Director* director = g_director.load(std::memory_order_acquire);
+    if (!director) return;
+    director->purge();
+    delete director;  // the destructor clears g_director
     AutoreleasePool::instance().drain();
 }
 
@@ -51,7 +62,8 @@ Director::~Director() {
         view_->release();
         view_ = nullptr;
     }
-    if (g_director == this) g_director = nullptr;
+    Director* self = this;
+    g_director.compare_exchange_strong(self, nullptr);
 }
 
 void Director::setOpenGLView(View* view) {
