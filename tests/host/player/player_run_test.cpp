@@ -384,3 +384,43 @@ TEST_F(PlayerRunTest, ATemporaryWritableFolderIsRemovedWhenTheRunEnds) {
 
 }  // namespace
 }  // namespace player
+
+namespace player {
+namespace {
+
+std::string readSourceFile(const std::string& relative) {
+    std::ifstream in(std::string(MEVI_SOURCE_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The README's main job: from launch through the menu into page 1 in auto
+// mode, which turns to page 2 when its voice clips end.
+TEST_F(PlayerRunTest, TheStoryRoadGoesFromLaunchThroughTheMenuToTheNextPage) {
+    const std::string script = readSourceFile("host/scripts/story_road.txt");
+    ASSERT_FALSE(script.empty());
+    const Trace scenes = linesOfKind(play({"--until", "40"}, script), "scene");
+    EXPECT_EQ(exitCode, 0);
+    struct Step {
+        const char* scene;
+        const char* transition;
+        const char* duration;
+    };
+    const std::vector<Step> road = {
+        {"SceneSplash", "none", "0"},        {"SceneSplashAnimation", "none", "0"},
+        {"SceneMenu", "fade", "0.5"},        {"SceneRead01", "fade", "1"},
+        {"SceneRead02", "page_turn", "1"},
+    };
+    ASSERT_EQ(scenes.size(), road.size());
+    for (std::size_t i = 0; i < road.size(); ++i) {
+        EXPECT_EQ(scenes[i]["scene"], road[i].scene) << i;
+        EXPECT_EQ(scenes[i]["transition"], road[i].transition) << i;
+        EXPECT_EQ(scenes[i]["duration"], road[i].duration) << i;
+    }
+    // Page 1 turns when its last clip's delay has run: 20.85 s after it opened.
+    EXPECT_NEAR(scenes[4].t - scenes[3].t, 20.85, 1e-3);
+}
+
+}  // namespace
+}  // namespace player
