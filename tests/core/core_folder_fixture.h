@@ -5,6 +5,7 @@
 // are empty, and the process-wide values the tests change are put back.
 #pragma once
 
+#include "support/engine_services.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ protected:
         char pattern[] = "/tmp/mevi-core-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         writable = std::string(pattern) + "/";
-        resetServices();
+        resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(MEVI_GENERATED_ASSETS_DIR);
         engine::FileUtils::getInstance()->setWritablePath(writable);
         resetSharedValues();
@@ -41,7 +42,7 @@ protected:
     void TearDown() override {
         // The director goes first: its scenes still hold sprites and sounds.
         CoreTest::TearDown();
-        resetServices();
+        resetEngineServices();
         resetSharedValues();
         std::error_code ignored;
         if (!writable.empty()) std::filesystem::remove_all(writable, ignored);
@@ -67,13 +68,6 @@ protected:
     std::string writable;
 
 private:
-    static void resetServices() {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SettingsStore::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
-    }
 
     static void resetSharedValues() {
         ZarvoRes::mode = 1;

@@ -12,7 +12,8 @@ protected:
     // the app's state: everything in memory goes, the files stay.
     void restart() {
         Director::resetInstance();
-        resetServices();
+        testing_support::resetEngineServices();
+        FileUtils::getInstance()->setAssetRoot(MEVI_GENERATED_ASSETS_DIR);
         FileUtils::getInstance()->setWritablePath(writable);
         Recorder::instance().clear();
         director = Director::getInstance();

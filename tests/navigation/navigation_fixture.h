@@ -5,6 +5,7 @@
 // clock, feed touches and keys, and read the trace.
 #pragma once
 
+#include "support/engine_services.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -42,7 +43,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         writable = std::string(pattern) + "/";
         engine::Director::resetInstance();
-        resetServices();
+        resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(MEVI_GENERATED_ASSETS_DIR);
         engine::FileUtils::getInstance()->setWritablePath(writable);
         engine::Recorder::instance().clear();
@@ -55,19 +56,13 @@ protected:
 
     void TearDown() override {
         engine::Director::resetInstance();
-        resetServices();
+        resetEngineServices();
         engine::AutoreleasePool::instance().drain();
         engine::Recorder::instance().clear();
         std::error_code ignored;
         std::filesystem::remove_all(writable, ignored);
     }
 
-    static void resetServices() {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SettingsStore::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-    }
 
     static void resetSharedState() {
         CustomVar::isReplacable = true;

@@ -4,6 +4,7 @@
 // page, tap, press Back and read the trace in page time.
 #pragma once
 
+#include "support/engine_services.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -44,11 +45,9 @@ protected:
         char folder[] = "/tmp/story_test_XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         writableFolder = folder;
+        testing_support::resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(MEVI_GENERATED_ASSETS_DIR) + "/");
         engine::FileUtils::getInstance()->setWritablePath(writableFolder + "/");
-        engine::SettingsStore::destroyInstance();
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
         ZarvoRes::loadTexturePack("MeviKarsolan-0");  // shared buttons and the text panel
         ZarvoRes::loadTexturePack("MeviKarsolan-1");  // story pages 1 and 2
 
@@ -64,10 +63,7 @@ protected:
 
     void TearDown() override {
         EngineTest::TearDown();
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::SettingsStore::destroyInstance();
-        engine::FileUtils::destroyInstance();
+        testing_support::resetEngineServices();
         std::error_code ignored;
         std::filesystem::remove_all(writableFolder, ignored);
     }

@@ -3,6 +3,7 @@
 // helpers that write tiny pictures and texture packs into the asset root.
 #pragma once
 
+#include "support/engine_services.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
@@ -84,27 +85,20 @@ protected:
         writable = root + "/writable/";
         std::filesystem::create_directories(assets);
         std::filesystem::create_directories(writable);
-        resetServices();
+        resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(assets);
         engine::FileUtils::getInstance()->setWritablePath(writable);
         engine::Recorder::instance().clear();
     }
 
     void TearDown() override {
-        resetServices();
+        resetEngineServices();
         engine::AutoreleasePool::instance().drain();
         engine::Recorder::instance().clear();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
 
-    static void resetServices() {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SettingsStore::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::destroyInstance();
-    }
 
     // Writes a file under the asset root (folders made as needed).
     void writeAsset(const std::string& name, const std::string& content) const {
