@@ -119,10 +119,14 @@ void SceneSplash::loadingAsset() {
     }
 }
 
-void SceneSplash::runLoadingStep(const LoadingStep& step) {
+void SceneSplash::loadAppPack(int index) {
     char packName[32];
-    std::snprintf(packName, sizeof packName, "MeviKarsolan-%d", step.index);
+    std::snprintf(packName, sizeof packName, "MeviKarsolan-%d", index);
     ZarvoRes::loadTexturePack(packName);
+}
+
+void SceneSplash::runLoadingStep(const LoadingStep& step) {
+    loadAppPack(step.index);
     step.bar->setPercentage(100.0f / step.count * (step.index + 1));
     if (step.index + 1 != step.count) return;
 

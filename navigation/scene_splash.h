@@ -30,6 +30,8 @@ public:
     void loadingEnd();
 
     static constexpr int packCount = 8;
+    // Loads the app's texture pack "MeviKarsolan-<index>", as one loading step does.
+    static void loadAppPack(int index);
 
 private:
     struct LoadingStep {

@@ -13,42 +13,32 @@ double ActionInstant::advance(double dt) {
 }
 
 Place* Place::create(const Vec2& position) {
-    auto* action = new Place(position);
-    action->autorelease();
-    return action;
+    return autoreleased(new Place(position));
 }
 
 void Place::perform() { target_->setPosition(position_); }
 
 Show* Show::create() {
-    auto* action = new Show();
-    action->autorelease();
-    return action;
+    return autoreleased(new Show());
 }
 
 void Show::perform() { target_->setVisible(true); }
 
 Hide* Hide::create() {
-    auto* action = new Hide();
-    action->autorelease();
-    return action;
+    return autoreleased(new Hide());
 }
 
 void Hide::perform() { target_->setVisible(false); }
 
 FlipX* FlipX::create(bool flipped) {
-    auto* action = new FlipX(flipped);
-    action->autorelease();
-    return action;
+    return autoreleased(new FlipX(flipped));
 }
 
 void FlipX::perform() { target_->setFlippedX(flipped_); }
 
 CallFunc* CallFunc::create(std::function<void()> function) {
     if (!function) log("CallFunc::create: empty function; the step will do nothing");
-    auto* action = new CallFunc(std::move(function));
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFunc(std::move(function)));
 }
 
 void CallFunc::perform() {
@@ -57,9 +47,7 @@ void CallFunc::perform() {
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     if (!function) log("CallFuncN::create: empty function; the step will do nothing");
-    auto* action = new CallFuncN(std::move(function));
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFuncN(std::move(function)));
 }
 
 void CallFuncN::perform() {
@@ -67,9 +55,7 @@ void CallFuncN::perform() {
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* action = new RemoveSelf(cleanup);
-    action->autorelease();
-    return action;
+    return autoreleased(new RemoveSelf(cleanup));
 }
 
 void RemoveSelf::perform() { target_->removeFromParentAndCleanup(cleanup_); }

@@ -23,9 +23,7 @@ double ActionInterval::advance(double dt) {
 }
 
 DelayTime* DelayTime::create(double duration) {
-    auto* action = new DelayTime(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new DelayTime(duration));
 }
 
 }  // namespace engine

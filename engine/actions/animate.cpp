@@ -13,9 +13,7 @@ Animate* Animate::create(Animation* animation) {
         log("Animate::create: null animation");
         return nullptr;
     }
-    auto* action = new Animate(animation);
-    action->autorelease();
-    return action;
+    return autoreleased(new Animate(animation));
 }
 
 void Animate::startWithTarget(Node* target) {

@@ -10,12 +10,6 @@ bool hasInner(const char* name, const ActionInterval* inner) {
     if (!inner) log("%s::create: null action", name);
     return inner != nullptr;
 }
-
-template <typename Ease>
-Ease* autoreleased(Ease* ease) {
-    ease->autorelease();
-    return ease;
-}
 }  // namespace
 
 ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {}

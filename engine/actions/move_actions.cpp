@@ -30,9 +30,7 @@ void PositionChange::update(double t) {
 MoveBy::MoveBy(double duration, const Vec2& delta) : PositionChange(duration), deltaX_(delta.x), deltaY_(delta.y) {}
 
 MoveBy* MoveBy::create(double duration, const Vec2& delta) {
-    auto* action = new MoveBy(duration, delta);
-    action->autorelease();
-    return action;
+    return autoreleased(new MoveBy(duration, delta));
 }
 
 void MoveBy::offsetAt(double t, double& dx, double& dy) const {
@@ -41,9 +39,7 @@ void MoveBy::offsetAt(double t, double& dx, double& dy) const {
 }
 
 MoveTo* MoveTo::create(double duration, const Vec2& position) {
-    auto* action = new MoveTo(duration, position);
-    action->autorelease();
-    return action;
+    return autoreleased(new MoveTo(duration, position));
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -62,9 +58,7 @@ JumpBy::JumpBy(double duration, const Vec2& delta, float height, int jumps)
 }
 
 JumpBy* JumpBy::create(double duration, const Vec2& delta, float height, int jumps) {
-    auto* action = new JumpBy(duration, delta, height, jumps);
-    action->autorelease();
-    return action;
+    return autoreleased(new JumpBy(duration, delta, height, jumps));
 }
 
 void JumpBy::offsetAt(double t, double& dx, double& dy) const {
@@ -75,9 +69,7 @@ void JumpBy::offsetAt(double t, double& dx, double& dy) const {
 }
 
 JumpTo* JumpTo::create(double duration, const Vec2& position, float height, int jumps) {
-    auto* action = new JumpTo(duration, position, height, jumps);
-    action->autorelease();
-    return action;
+    return autoreleased(new JumpTo(duration, position, height, jumps));
 }
 
 void JumpTo::startWithTarget(Node* target) {

@@ -17,9 +17,7 @@ double lerp(double start, double end, double t) { return t == 1.0 ? end : start 
 // ----------------------------------------------------------------- rotation
 
 RotateBy* RotateBy::create(double duration, float deltaAngle) {
-    auto* action = new RotateBy(duration, deltaAngle);
-    action->autorelease();
-    return action;
+    return autoreleased(new RotateBy(duration, deltaAngle));
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -32,9 +30,7 @@ void RotateBy::update(double t) {
 }
 
 RotateTo* RotateTo::create(double duration, float angle) {
-    auto* action = new RotateTo(duration, angle);
-    action->autorelease();
-    return action;
+    return autoreleased(new RotateTo(duration, angle));
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -47,9 +43,7 @@ void RotateTo::startWithTarget(Node* target) {
 ScaleTo* ScaleTo::create(double duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(double duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo(duration, scaleX, scaleY);
-    action->autorelease();
-    return action;
+    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -67,9 +61,7 @@ void ScaleTo::update(double t) {
 ScaleBy* ScaleBy::create(double duration, float factor) { return create(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(double duration, float factorX, float factorY) {
-    auto* action = new ScaleBy(duration, factorX, factorY);
-    action->autorelease();
-    return action;
+    return autoreleased(new ScaleBy(duration, factorX, factorY));
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -89,9 +81,7 @@ FadeTo::FadeTo(double duration, int opacity) : ActionInterval(duration) {
 }
 
 FadeTo* FadeTo::create(double duration, int opacity) {
-    auto* action = new FadeTo(duration, opacity);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeTo(duration, opacity));
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -106,15 +96,11 @@ void FadeTo::update(double t) {
 }
 
 FadeIn* FadeIn::create(double duration) {
-    auto* action = new FadeIn(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeIn(duration));
 }
 
 FadeOut* FadeOut::create(double duration) {
-    auto* action = new FadeOut(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOut(duration));
 }
 
 }  // namespace engine

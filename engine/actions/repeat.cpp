@@ -9,9 +9,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
         log("Repeat::create: null action");
         return nullptr;
     }
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new Repeat(action, times));
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
@@ -56,9 +54,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
         log("RepeatForever::create: null action");
         return nullptr;
     }
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
 void RepeatForever::startWithTarget(Node* target) {

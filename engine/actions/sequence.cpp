@@ -19,9 +19,7 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> steps) {
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& steps) {
-    auto* action = new Sequence(steps);
-    action->autorelease();
-    return action;
+    return autoreleased(new Sequence(steps));
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& steps) : FiniteTimeAction(totalDuration(steps)) {

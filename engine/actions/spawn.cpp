@@ -21,9 +21,7 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> parts) {
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& parts) {
-    auto* action = new Spawn(parts);
-    action->autorelease();
-    return action;
+    return autoreleased(new Spawn(parts));
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& parts) : FiniteTimeAction(longestDuration(parts)) {

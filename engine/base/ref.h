@@ -46,6 +46,13 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// Hands a new object's first reference to the frame: `return autoreleased(new Foo(...));`.
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Counts live engine objects, so tests can prove a scene was released.
 std::size_t liveRefCount();
 

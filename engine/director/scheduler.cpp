@@ -46,7 +46,6 @@ void Scheduler::schedule(const Callback& callback, Ref* target, float interval, 
     t->inDelay = delay > 0.0f;
     t->forever = repeat == REPEAT_FOREVER;
     t->repeat = repeat;
-    t->generation = ++generation_;
     timers_.push_back(t);
     if (paused) pauseTarget(target);
 }
@@ -91,12 +90,11 @@ void Scheduler::addSystemUpdate(const std::string& key, std::function<void(doubl
 void Scheduler::update(double dt) {
     for (auto& system : systemUpdates_) system.second(dt);
 
-    // Timers added during this pass start counting next frame.
-    const unsigned long long lastGeneration = generation_;
+    // Timers added during this pass sit past `count` and start counting next frame.
     const std::size_t count = timers_.size();
-    for (std::size_t i = 0; i < count && i < timers_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         Timer* t = timers_[i];
-        if (t->removed || t->generation > lastGeneration || isTargetPaused(t->target)) continue;
+        if (t->removed || isTargetPaused(t->target)) continue;
         t->elapsed += dt;
         // Each pass: how long until the next call.
         while (!t->removed) {

@@ -77,7 +77,6 @@ private:
         unsigned int repeat = 0;  // calls left after the next one
         bool forever = false;
         bool removed = false;
-        unsigned long long generation = 0;
     };
 
     Timer* find(const std::string& key, const Ref* target);
@@ -86,8 +85,6 @@ private:
     std::vector<Timer*> timers_;
     std::unordered_set<const Ref*> pausedTargets_;
     std::vector<std::pair<std::string, std::function<void(double)>>> systemUpdates_;
-    bool updating_ = false;
-    unsigned long long generation_ = 0;
 
     mutable std::mutex queueMutex_;
     std::deque<std::function<void()>> mainThreadQueue_;

@@ -5,21 +5,15 @@
 namespace engine {
 
 Touch* Touch::create(int id, const Vec2& location) {
-    Touch* touch = new Touch(id, location);
-    touch->autorelease();
-    return touch;
+    return autoreleased(new Touch(id, location));
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerTouchOneByOne());
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerKeyboard());
 }
 
 }  // namespace engine

@@ -8,9 +8,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize) {
-    auto* frame = new SpriteFrame(texture, rect, rotated, offset, originalSize);
-    frame->autorelease();
-    return frame;
+    return autoreleased(new SpriteFrame(texture, rect, rotated, offset, originalSize));
 }
 
 }  // namespace engine

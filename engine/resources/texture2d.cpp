@@ -7,9 +7,7 @@ namespace engine {
 Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     Size size;
     if (!readImageSize(fullPath, size)) return nullptr;
-    auto* texture = new Texture2D(fullPath, size);
-    texture->autorelease();
-    return texture;
+    return autoreleased(new Texture2D(fullPath, size));
 }
 
 }  // namespace engine

@@ -21,9 +21,7 @@ unsigned long long g_nextOrderOfArrival = 1;
 }
 
 Node* Node::create() {
-    Node* node = new Node();
-    node->autorelease();
-    return node;
+    return autoreleased(new Node());
 }
 
 Node::Node() = default;

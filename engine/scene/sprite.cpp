@@ -22,9 +22,7 @@ Sprite* makeSprite(Sprite* sprite, Init init) {
 }  // namespace
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new Sprite());
 }
 
 Sprite* Sprite::create(const std::string& fileName) {

@@ -15,7 +15,6 @@
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
-#include "core/zarvo_res.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -25,6 +24,7 @@
 #include "engine/platform/random.h"
 #include "host/java_standin/java_part_standin.h"
 #include "host/player/screens.h"
+#include "navigation/scene_splash.h"
 
 extern "C" {
 JNIEXPORT void JNICALL Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppPaused(JNIEnv*, jclass);
@@ -126,7 +126,7 @@ void applyMode(const std::string& mode) {
 }
 
 void loadStoryPacks() {
-    for (int i = 0; i < 8; ++i) ZarvoRes::loadTexturePack(("MeviKarsolan-" + std::to_string(i)).c_str());
+    for (int i = 0; i < SceneSplash::packCount; ++i) SceneSplash::loadAppPack(i);
 }
 
 void perform(const ScriptStep& step) {

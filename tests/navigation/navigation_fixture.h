@@ -31,6 +31,7 @@
 #include "engine/scene/scene.h"
 #include "host/java_standin/java_part_standin.h"
 #include "navigation/neighbours.h"
+#include "navigation/scene_splash.h"
 
 namespace testing_support {
 
@@ -92,11 +93,7 @@ protected:
     }
 
     static void loadAppPacks() {
-        for (int i = 0; i < 8; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "MeviKarsolan-%d", i);
-            ZarvoRes::loadTexturePack(name);
-        }
+        for (int i = 0; i < SceneSplash::packCount; ++i) SceneSplash::loadAppPack(i);
     }
 
     // --- the virtual clock ---------------------------------------------------

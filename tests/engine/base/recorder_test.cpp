@@ -63,13 +63,21 @@ TEST_F(RecorderTest, RemovingASinkWaitsForItsCallOnAnotherThread) {
         std::unique_lock<std::mutex> lock(m);
         cv.wait(lock, [&] { return inSink; });
     }
+    bool removing = false;
     std::thread remover([&] {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            removing = true;
+        }
+        cv.notify_all();
         r.removeSink(id);
         // Only after the worker's call has finished.
         EXPECT_TRUE(sinkDone.load());
     });
     {
-        std::lock_guard<std::mutex> lock(m);
+        // The sink is let go only once the remover is on its way in.
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return removing; });
         release = true;
     }
     cv.notify_all();
