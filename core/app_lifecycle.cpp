@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
@@ -10,8 +11,6 @@
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
 #include "placeholders/placeholder_ads.h"
-#include "navigation/scene_splash.h"
-#include "placeholders/placeholder_screens.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ bool AppLifecycle::launch() {
                                            (window.height - kReferenceSize.height) * 0.5f);
 
     ZarvoCrossAds::initWithPackageName(GlobalVar::jniGetPackageName().c_str());
-    director->runWithScene(SceneSplash::scene());
+    director->runWithScene(ScreenDirectory::createScene("SceneSplash"));
     return true;
 }
 

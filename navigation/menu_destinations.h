@@ -3,18 +3,13 @@
 // game expects to find when it is built.
 #pragma once
 
-namespace engine {
-class Scene;
-}
-
-// A new scene holding story page pageIndex + 1 (pageIndex 0 to 8), read
-// with the reading flags as the caller left them; null for any other index.
-engine::Scene* storyPageScene(int pageIndex);
+// The screen of story page pageIndex + 1 (pageIndex 0 to 8); null for any other index.
+const char* storyPageScreen(int pageIndex);
 
 struct GameDestination {
-    int resultsType;  // GlobalVar::resultsType: 0 stars and a picture, 1 stars and a score
-    int resultsGame;  // GlobalVar::resultsGame: 1 to 4
-    engine::Scene* (*scene)();
+    int resultsType;     // GlobalVar::resultsType: 0 stars and a picture, 1 stars and a score
+    int resultsGame;     // GlobalVar::resultsGame: 1 to 4
+    const char* screen;  // class name in the directory of screens
 };
 
 // The game behind game button gameIndex (0 to 3); null for any other index.

@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "navigation/screen_pictures.h"
-#include "navigation/screen_scene.h"
+#include "core/screen_directory.h"
 
 using namespace engine;
 

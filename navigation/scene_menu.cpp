@@ -6,6 +6,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -22,10 +23,9 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "navigation/menu_destinations.h"
 #include "navigation/menu_layout.h"
-#include "navigation/neighbours.h"
+#include "placeholders/placeholder_ads.h"
 #include "navigation/scene_bye.h"
 #include "navigation/screen_pictures.h"
-#include "navigation/screen_scene.h"
 
 using namespace engine;
 namespace layout = menu_layout;
@@ -658,11 +658,14 @@ void SceneMenu::playGames() {
     // A game reads these while it is built.
     GlobalVar::resultsType = game->resultsType;
     GlobalVar::resultsGame = game->resultsGame;
-    Director::getInstance()->replaceScene(TransitionFade::create(1.0, game->scene()));
+    Scene* scene = ScreenDirectory::createScene(game->screen);
+    if (!scene) return;
+    Director::getInstance()->replaceScene(TransitionFade::create(1.0, scene));
 }
 
 void SceneMenu::playStory() {
-    Scene* page = storyPageScene(pageIndex);
+    const char* screen = storyPageScreen(pageIndex);
+    Scene* page = screen ? ScreenDirectory::createScene(screen) : nullptr;
     if (!page) {
         androidLog(LogPriority::Warn, "SceneMenu", "no story page %d to start", pageIndex + 1);
         return;
@@ -686,7 +689,7 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
 
 void SceneMenu::showForParents() {
     if (panelState != MainScreen) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5, ScenePersetujuan::scene()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5, ScreenDirectory::createScene("ScenePersetujuan")));
 }
 
 void SceneMenu::onStoreButton() {
@@ -695,7 +698,7 @@ void SceneMenu::onStoreButton() {
     frozen = true;
     stopAllActions();
     ZarvoAudio::stopAllEffects();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25, SceneTokoZarvo::scene()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25, ScreenDirectory::createScene("SceneTokoZarvo")));
     playTouchSound();
 }
 

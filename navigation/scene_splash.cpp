@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -13,10 +14,9 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "navigation/neighbours.h"
+#include "placeholders/placeholder_ads.h"
 #include "navigation/scene_splash_animation.h"
 #include "navigation/screen_pictures.h"
-#include "navigation/screen_scene.h"
 
 using namespace engine;
 

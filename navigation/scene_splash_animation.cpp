@@ -1,6 +1,7 @@
 #include "navigation/scene_splash_animation.h"
 
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
@@ -12,9 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "navigation/scene_menu.h"
 #include "navigation/screen_pictures.h"
-#include "navigation/screen_scene.h"
 
 using namespace engine;
 
@@ -123,7 +122,7 @@ void SceneSplashAnimation::afterClosing() {
     ZarvoAudio::unloadEffect(voiceSound);
     ZarvoAudio::unloadEffect(starSound);
     ZarvoAudio::unloadEffect(landingSound);
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5, SceneMenu::scene()));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5, ScreenDirectory::createScene("SceneMenu")));
 }
 
 void SceneSplashAnimation::sStar() { ZarvoAudio::playEffect(starSound, false); }

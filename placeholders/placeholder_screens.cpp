@@ -1,7 +1,18 @@
 #include "placeholders/placeholder_screens.h"
 
+#include "core/screen_directory.h"
 #include "engine/base/log.h"
-#include "engine/scene/scene.h"
+
+namespace {
+
+// The screens that the built ones reach but that do not stand yet.
+const char* const kScreensNotBuilt[] = {
+    "SceneRead02", "SceneRead03", "SceneRead04", "SceneRead05", "SceneRead06", "SceneRead07",
+    "SceneRead08", "SceneRead09", "SceneTamat", "SceneGame01", "SceneGame02", "SceneGame03",
+    "SceneGame04", "SceneResult", "ScenePersetujuan", "SceneSetting", "SceneTokoZarvo", "SceneMore",
+};
+
+}  // namespace
 
 bool PlaceholderScreen::init() {
     if (!engine::Layer::init()) return false;
@@ -10,32 +21,10 @@ bool PlaceholderScreen::init() {
     return true;
 }
 
-namespace {
-template <typename T>
-engine::Scene* makePlaceholderScene() {
-    engine::Scene* scene = engine::Scene::create();
-    T* layer = new T();
-    layer->init();
-    layer->autorelease();
-    scene->addChild(layer, 0, 1);
-    return scene;
+void registerPlaceholderScreens() {
+    for (const char* name : kScreensNotBuilt) {
+        const std::string className = name;
+        ScreenDirectory::registerScreen(className,
+                                        [className] { return sceneWithScreen(new PlaceholderScreen(className)); });
+    }
 }
-}  // namespace
-
-#define MEVI_PLACEHOLDER_SCENE(Name) \
-    engine::Scene* Name::scene() { return makePlaceholderScene<Name>(); }
-
-MEVI_PLACEHOLDER_SCENE(SceneRead02)
-MEVI_PLACEHOLDER_SCENE(SceneRead03)
-MEVI_PLACEHOLDER_SCENE(SceneRead04)
-MEVI_PLACEHOLDER_SCENE(SceneRead05)
-MEVI_PLACEHOLDER_SCENE(SceneRead06)
-MEVI_PLACEHOLDER_SCENE(SceneRead07)
-MEVI_PLACEHOLDER_SCENE(SceneRead08)
-MEVI_PLACEHOLDER_SCENE(SceneRead09)
-MEVI_PLACEHOLDER_SCENE(SceneGame01)
-MEVI_PLACEHOLDER_SCENE(SceneGame02)
-MEVI_PLACEHOLDER_SCENE(SceneGame03)
-MEVI_PLACEHOLDER_SCENE(SceneGame04)
-MEVI_PLACEHOLDER_SCENE(ScenePersetujuan)
-MEVI_PLACEHOLDER_SCENE(SceneTokoZarvo)

@@ -99,7 +99,8 @@ std::vector<std::string> checkPageContent(const PageContent& content) {
     auto problem = [&](const std::string& text) { problems.push_back(page + ": " + text); };
 
     if (!settings.music || !*settings.music) problem("no music");
-    if (!settings.previous.scene || !settings.next.scene) problem("a neighbour without a scene");
+    if (!settings.previous.screen || !*settings.previous.screen || !settings.next.screen || !*settings.next.screen)
+        problem("a neighbour without a screen");
     if (content.lines.size() < 4) problem("fewer than four story lines");
     for (const VoiceClip& clip : settings.voiceClips) {
         const std::string step = clip.step ? clip.step : "";

@@ -26,8 +26,6 @@ class Scene;
 
 namespace story {
 
-using SceneMaker = engine::Scene* (*)();
-
 // How a page hands over to a neighbour.
 enum class HandOver {
     FadeToMenu,        // depth test off, 1.0 s fade
@@ -37,7 +35,7 @@ enum class HandOver {
 
 struct Neighbour {
     HandOver handOver;
-    SceneMaker scene;
+    const char* screen;  // class name in the directory of screens
 };
 
 struct VoiceClip {

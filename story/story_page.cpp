@@ -4,6 +4,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -16,13 +17,14 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "engine/ui/menu_item_toggle.h"
-#include "story/neighbours.h"
+#include "placeholders/placeholder_ads.h"
 
 namespace story {
 
 namespace {
 
 const char* const kLogTag = "story";
+const char* const kMenuScreen = "SceneMenu";
 const char* const kStoryFont = "fonts/GOTHICB.ttf";
 constexpr float kStoryFontSize = 19.0f;
 const char* const kRibbonFont = "fonts/Dimbo.ttf";
@@ -472,17 +474,28 @@ void StoryPage::afterClosing() {
 }
 
 void StoryPage::handOver() {
-    Neighbour neighbour{HandOver::FadeToMenu, &SceneMenu::scene};
+    Neighbour neighbour{HandOver::FadeToMenu, kMenuScreen};
     if (leaveTarget == kLeaveToPrevious) neighbour = content_.settings.previous;
     if (leaveTarget == kLeaveToNext) neighbour = content_.settings.next;
 
     engine::Director* director = engine::Director::getInstance();
     // The depth test is set before the next screen is built; a page's opening turns it off again.
     director->setDepthTest(neighbour.handOver != HandOver::FadeToMenu);
-    engine::Scene* next = neighbour.scene ? neighbour.scene() : nullptr;
+    engine::Scene* next = ScreenDirectory::createScene(neighbour.screen);
+    if (!next && neighbour.handOver != HandOver::FadeToMenu) {
+        // The page has already let go of its ribbon and sounds: go home rather than stay stuck.
+        engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: %s could not be built, going to the menu",
+                           content_.settings.className, neighbour.screen);
+        neighbour = Neighbour{HandOver::FadeToMenu, kMenuScreen};
+        director->setDepthTest(false);
+        next = ScreenDirectory::createScene(neighbour.screen);
+    }
     if (!next) {
+        // Nothing to go to: let a later tap try again.
         engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: no scene to hand over to",
                            content_.settings.className);
+        handedOver_ = false;
+        CustomVar::isReplacable = true;
         return;
     }
     switch (neighbour.handOver) {

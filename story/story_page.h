@@ -113,18 +113,6 @@ public:
 protected:
     explicit StoryPage(const PageContent& content);
 
-    // A new scene holding a new, built and opened page of the class, tagged 1.
-    // A page that fails to build is not added: the scene stays empty.
-    template <typename Page>
-    static engine::Scene* createScene() {
-        engine::Scene* scene = engine::Scene::create();
-        Page* page = new Page();
-        const bool built = page->init();
-        page->autorelease();
-        if (built) scene->addChild(page, 0, 1);
-        return scene;
-    }
-
 private:
     struct Track {
         int picture = -1;  // index into pictures

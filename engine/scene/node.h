@@ -100,8 +100,9 @@ public:
     Ref* getUserObject() const { return userObject_; }
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
-    // Class name for traces (demangled dynamic type).
-    std::string getClassName() const;
+    // Class name for traces: the demangled dynamic type, unless a node that
+    // stands in for another class names itself.
+    virtual std::string getClassName() const;
 
     // --- hierarchy ----------------------------------------------------------
     virtual void addChild(Node* child);

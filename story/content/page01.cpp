@@ -1,6 +1,5 @@
 // Story page 1: the mother and her lazy, beautiful daughter on the hill.
 #include "story/content/pages.h"
-#include "story/neighbours.h"
 
 namespace story {
 
@@ -17,8 +16,8 @@ const PageContent& page01Content() {
                 {"sVoice4", "sfx/vid01d", 4, 4, 4.85},
             },
             5.8,
-            {HandOver::FadeToMenu, &SceneMenu::scene},
-            {HandOver::PageTurnForward, &SceneRead02::scene},
+            {HandOver::FadeToMenu, "SceneMenu"},
+            {HandOver::PageTurnForward, "SceneRead02"},
         },
         // 2. Story text
         {

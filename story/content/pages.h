@@ -1,10 +1,15 @@
 // The content tables of each story page (one file per page beside this one).
 #pragma once
 
+#include <vector>
+
 #include "story/page_content.h"
 
 namespace story {
 
 const PageContent& page01Content();
+
+// Every page's tables, in reading order.
+const std::vector<const PageContent*>& allPageContents();
 
 }  // namespace story

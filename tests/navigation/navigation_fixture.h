@@ -30,7 +30,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "host/java_standin/java_part_standin.h"
-#include "navigation/neighbours.h"
+#include "placeholders/placeholder_ads.h"
 #include "navigation/scene_splash.h"
 
 namespace testing_support {

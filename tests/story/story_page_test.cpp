@@ -3,12 +3,13 @@
 // clip for one line and a fifth clip that moves the text up a line.
 #include "story/story_page.h"
 
+#include "core/screen_directory.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "story/neighbours.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ using story_testing::Mode;
 
 class SmallPage : public story::StoryPage {
 public:
-    static engine::Scene* scene() { return createScene<SmallPage>(); }
+    static engine::Scene* scene() { return sceneWithScreen(new SmallPage()); }
     SmallPage() : StoryPage(content()) {}
 
     static const story::PageContent& content() {
@@ -38,8 +39,8 @@ public:
                     {"sVoice5", "sfx/vid06e", 4, 5, 1.0, 2},
                 },
                 1.0,
-                {HandOver::FadeToMenu, &SceneMenu::scene},
-                {HandOver::PageTurnForward, &SmallPage::scene},
+                {HandOver::FadeToMenu, "SceneMenu"},
+                {HandOver::PageTurnForward, "SmallPage"},
             },
             {"one", "two", "three", "four", "five"},
             {
@@ -69,6 +70,10 @@ public:
 
 class StoryPageScreenTest : public story_testing::StoryPageTest {
 protected:
+    void SetUp() override {
+        StoryPageTest::SetUp();
+        ScreenDirectory::registerScreen("SmallPage", &SmallPage::scene);
+    }
     void openSmallPage(Mode mode, bool voice = true) {
         chooseMode(mode);
         CustomVar::playVoice = voice;
@@ -182,6 +187,23 @@ TEST_F(StoryPageScreenTest, HidingThePanelDuringABounceBuildsTheNextPageWithItHi
     EXPECT_EQ(next->getPanelStory()->getPosition(), story::StoryPage::kPanelHidden);
     EXPECT_EQ(next->getNarrationToggle()->getSelectedIndex(), 0u);
     EXPECT_FALSE(traced("depth_test").back().flag("on"));  // the next page's opening turned it off again
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoryPageScreenTest, ANeighbourThatCannotBeBuiltSendsThePageToTheMenu) {
+    openSmallPage(Mode::ReadItMyself, false);
+    ScreenDirectory::registerScreen("SmallPage", [] { return static_cast<engine::Scene*>(nullptr); });
+    tap(page->getButtonNext());
+    runFor(0.6);
+    const auto turns = traced("scene", "op", "replace");
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].str("transition"), "fade");
+    EXPECT_FALSE(traced("depth_test").back().flag("on"));
+    runFor(1.0 + kFrame);
+    EXPECT_EQ(director->getRunningScene()->getScreenName(), "SceneMenu");
 }
 
 }  // namespace

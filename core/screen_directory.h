@@ -1,0 +1,45 @@
+// The app's one directory of screens. A screen is named by its class name
+// (which is also its analytics screen name) and built through here, so no
+// subsystem includes another subsystem's screen headers. Each subsystem
+// registers its own screens; the placeholders register the screens that are
+// not built yet first, and a real screen replaces its placeholder by
+// registering under the same name.
+//
+// Only the main thread builds screens; the first use registers everything.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Layer;
+class Scene;
+}  // namespace engine
+
+class ScreenDirectory {
+public:
+    using SceneFactory = std::function<engine::Scene*()>;
+
+    // Adds the screen, or replaces whatever was registered under its name.
+    static void registerScreen(const std::string& className, SceneFactory factory);
+
+    // A new scene of the named screen; null, with a log line, for a name that
+    // nobody registered or a screen that could not give a scene.
+    static engine::Scene* createScene(const std::string& className);
+
+    static bool isRegistered(const std::string& className);
+    static std::vector<std::string> names();
+};
+
+// Builds the screen (init) and puts it, tagged 1, into a new scene. A screen
+// that fails to build is dropped with a log line and the scene stays empty,
+// so a hand-over to it still lands somewhere instead of crashing.
+engine::Scene* sceneWithScreen(engine::Layer* screen);
+
+// Each subsystem's registration, called once, in this order, by the directory.
+void registerPlaceholderScreens();
+void registerStoryScreens();
+void registerNavigationScreens();
+void registerGameScreens();
+void registerAdsScreens();

@@ -1,0 +1,4 @@
+#include "core/screen_directory.h"
+
+// The mini-games and the result screen register here as they are built.
+void registerGameScreens() {}

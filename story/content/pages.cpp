@@ -1,0 +1,12 @@
+#include "story/content/pages.h"
+
+namespace story {
+
+const std::vector<const PageContent*>& allPageContents() {
+    static const std::vector<const PageContent*> pages{
+        &page01Content(),
+    };
+    return pages;
+}
+
+}  // namespace story
