@@ -42,6 +42,8 @@ public:
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const { return running_.size(); }
     bool isRunning(const Action* action) const { return running_.count(action) != 0; }
+    // Targets the manager keeps an entry for (running actions, or swept later).
+    std::size_t getTargetCount() const { return entries_.size(); }
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);

@@ -65,6 +65,8 @@ public:
     void resumeAllEffects();
     EffectState getEffectState(int id);
     float getEffectsVolume() const { return effectsVolume_; }
+    // Effects the player still tracks: playing or paused, and ended ones not yet forgotten.
+    std::size_t getTrackedEffectCount() const { return effects_.size(); }
     // Clamped to 0..1.
     void setEffectsVolume(float volume);
 

@@ -153,9 +153,9 @@ void Recorder::record(const std::string& kind, Fields fields) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         event.time = clock_ ? clock_() : 0.0;
-        events_.push_back(event);
-        if (capacity_ > 0 && events_.size() > capacity_) {
-            events_.erase(events_.begin(), events_.begin() + static_cast<long>(events_.size() - capacity_));
+        if (keepTimeline_) {
+            events_.push_back(event);
+            while (capacity_ > 0 && events_.size() > capacity_) events_.pop_front();
         }
         sinks = sinks_;
         for (auto& entry : sinks) {
@@ -180,7 +180,7 @@ void Recorder::record(const std::string& kind, Fields fields) {
 
 std::vector<TraceEvent> Recorder::events() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return events_;
+    return std::vector<TraceEvent>(events_.begin(), events_.end());
 }
 
 std::vector<TraceEvent> Recorder::events(const std::string& kind) const {
@@ -240,9 +240,23 @@ void Recorder::removeSink(int id) {
     sinkIdle_.wait(lock, [&] { return entry->running <= ownCalls; });
 }
 
-void Recorder::setCapacity(std::size_t capacity) {
+void Recorder::keepTimeline(std::size_t capacity) {
     std::lock_guard<std::mutex> lock(mutex_);
+    keepTimeline_ = true;
     capacity_ = capacity;
+    while (capacity_ > 0 && events_.size() > capacity_) events_.pop_front();
+}
+
+void Recorder::stopKeepingTimeline() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keepTimeline_ = false;
+    capacity_ = 0;
+    events_.clear();
+}
+
+bool Recorder::isKeepingTimeline() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keepTimeline_;
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 // The one place through which every outward effect of the app passes: scene
 // hand-overs, sounds, Java calls, opened addresses, message boxes, HTTP,
-// downloads, log lines, touches. Tests read the timeline; the player prints it
-// as JSON Lines. Any thread may record; times come from the director's
-// virtual clock.
+// downloads, log lines, touches. Events stream to the sinks (the player prints
+// them as JSON Lines); the timeline is kept in memory only when someone asks
+// for it (tests do), so a long run on a phone does not grow. Any thread may
+// record; times come from the director's virtual clock.
 #pragma once
 
 #include <cstdint>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <initializer_list>
@@ -83,6 +85,13 @@ public:
 
     void record(const std::string& kind, Fields fields = {});
 
+    // Keeps the timeline from now on: every event (capacity 0), or the last
+    // `capacity` ones, the oldest dropped first. Without it nothing is kept.
+    void keepTimeline(std::size_t capacity = 0);
+    // Drops the timeline and keeps none from now on.
+    void stopKeepingTimeline();
+    bool isKeepingTimeline() const;
+
     // Copy of the timeline so far (safe against concurrent recording).
     std::vector<TraceEvent> events() const;
     std::vector<TraceEvent> events(const std::string& kind) const;
@@ -100,13 +109,10 @@ public:
     int addSink(Sink sink);
     void removeSink(int id);
 
-    // Keep at most this many events in memory (0: no limit). The oldest go first.
-    void setCapacity(std::size_t capacity);
-
 private:
     Recorder() = default;
     mutable std::mutex mutex_;
-    std::vector<TraceEvent> events_;
+    std::deque<TraceEvent> events_;
     std::function<double()> clock_;
     struct SinkEntry {
         int id = 0;
@@ -117,7 +123,8 @@ private:
     std::vector<std::shared_ptr<SinkEntry>> sinks_;
     std::condition_variable sinkIdle_;
     int nextSinkId_ = 1;
-    std::size_t capacity_ = 0;
+    bool keepTimeline_ = false;
+    std::size_t capacity_ = 0;  // 0: no limit
 };
 
 }  // namespace engine

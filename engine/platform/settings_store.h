@@ -37,6 +37,7 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    std::size_t getKeyCount() const { return values_.size(); }
     // Full path of the file the store reads and writes.
     const std::string& getFilePath() const { return filePath_; }
 

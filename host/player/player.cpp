@@ -23,6 +23,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
 #include "host/java_standin/java_part_standin.h"
+#include "host/player/engine_stats.h"
 #include "host/player/screens.h"
 #include "navigation/scene_splash.h"
 
@@ -152,6 +153,12 @@ void perform(const ScriptStep& step) {
         // As the Java device wrapper would: through the exported callbacks.
         case Kind::JavaPause: Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppPaused(nullptr, nullptr); break;
         case Kind::JavaResume: Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppResumed(nullptr, nullptr); break;
+        case Kind::Stats: {
+            engine::Recorder::Fields fields = engineStats();
+            fields.emplace_back("round", step.round);
+            engine::Recorder::instance().record("stats", std::move(fields));
+            break;
+        }
     }
 }
 
@@ -252,7 +259,7 @@ std::string summaryLine(const engine::TraceEvent& e) {
         what = e.str("tag") + ": " + e.str("text");
     } else if (k == "touch") {
         what = e.str("phase") + " " + e.str("x") + "," + e.str("y");
-    } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox") {
+    } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox" || k == "stats") {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
     } else if (k == "launch") {
         what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +

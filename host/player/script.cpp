@@ -21,6 +21,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"foreground", ScriptStep::Kind::Foreground},
         {"java-pause", ScriptStep::Kind::JavaPause},
         {"java-resume", ScriptStep::Kind::JavaResume},
+        {"stats", ScriptStep::Kind::Stats},
     };
     return table;
 }
@@ -39,6 +40,80 @@ const char* stepKindName(ScriptStep::Kind kind) {
     return "?";
 }
 
+namespace {
+
+// Bounds a script's size, so a typing slip in a repeat count cannot fill memory.
+constexpr long long kMostSteps = 1000000;
+
+std::string lineError(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
+
+bool parseTime(const std::string& word, double& time) {
+    std::size_t used = 0;
+    try {
+        time = std::stod(word, &used);
+    } catch (...) {
+        used = 0;
+    }
+    // A time that is no finite number would break the ordering of the steps.
+    return used == word.size() && std::isfinite(time) && time >= 0.0;
+}
+
+// One step from the words after its time; false with error set on a fault.
+bool parseStep(std::istringstream& words, int number, ScriptStep& step, std::string& error) {
+    std::string kindWord;
+    if (!(words >> kindWord)) {
+        error = lineError(number, "expected \"TIME STEP ...\"");
+        return false;
+    }
+    auto kind = kinds().find(kindWord);
+    if (kind == kinds().end()) {
+        error = lineError(number, "unknown step \"" + kindWord + "\"");
+        return false;
+    }
+    step.kind = kind->second;
+    if (needsPoint(step.kind) && !(words >> step.x >> step.y)) {
+        error = lineError(number, kindWord + " needs X Y");
+        return false;
+    }
+    if (step.kind == ScriptStep::Kind::Key && !(words >> step.keyCode)) {
+        error = lineError(number, "key needs a CODE");
+        return false;
+    }
+    std::string extra;
+    if (words >> extra) {
+        error = lineError(number, "unexpected \"" + extra + "\"");
+        return false;
+    }
+    return true;
+}
+
+struct RepeatBlock {
+    double start = 0.0;
+    long long count = 0;
+    double every = 0.0;
+    int line = 0;
+    std::vector<ScriptStep> body;  // times relative to the round's start
+};
+
+bool parseRepeatHead(std::istringstream& words, int number, RepeatBlock& block, std::string& error) {
+    std::string everyWord, secondsWord, extra;
+    double every = 0.0;
+    if (!(words >> block.count) || !(words >> everyWord) || everyWord != "every" || !(words >> secondsWord) ||
+        !parseTime(secondsWord, every) || (words >> extra)) {
+        error = lineError(number, "expected \"TIME repeat COUNT every SECONDS\"");
+        return false;
+    }
+    if (block.count < 1 || block.count > kMostSteps) {
+        error = lineError(number, "a repeat count lies in 1 to " + std::to_string(kMostSteps));
+        return false;
+    }
+    block.every = every;
+    block.line = number;
+    return true;
+}
+
+}  // namespace
+
 bool parseScript(const std::string& text, Script& script, std::string& error) {
     // A malformed script leaves no half of itself behind.
     script.steps.clear();
@@ -46,6 +121,9 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    bool inRepeat = false;
+    RepeatBlock block;
+    long long total = 0;
     while (std::getline(lines, line)) {
         ++number;
         const std::size_t hash = line.find('#');
@@ -53,40 +131,59 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
         std::istringstream words(line);
         std::string timeWord;
         if (!(words >> timeWord)) continue;  // blank or comment
+        if (timeWord == "end") {
+            std::string extra;
+            if (!inRepeat || (words >> extra)) {
+                error = lineError(number, inRepeat ? "unexpected words after end" : "end without repeat");
+                return false;
+            }
+            inRepeat = false;
+            total += block.count * static_cast<long long>(block.body.size());
+            if (total > kMostSteps) {
+                error = lineError(block.line, "the repeat makes more than " + std::to_string(kMostSteps) + " steps");
+                return false;
+            }
+            for (long long round = 0; round < block.count; ++round) {
+                for (ScriptStep step : block.body) {
+                    step.time += block.start + static_cast<double>(round) * block.every;
+                    step.round = static_cast<int>(round + 1);
+                    parsed.steps.push_back(step);
+                }
+            }
+            continue;
+        }
         ScriptStep step;
         step.line = number;
+        if (!parseTime(timeWord, step.time)) {
+            error = lineError(number, "expected \"TIME STEP ...\"");
+            return false;
+        }
+        std::streampos afterTime = words.tellg();
         std::string kindWord;
-        std::size_t used = 0;
-        try {
-            step.time = std::stod(timeWord, &used);
-        } catch (...) {
-            used = 0;
+        if (words >> kindWord && kindWord == "repeat") {
+            if (inRepeat) {
+                error = lineError(number, "a repeat inside a repeat");
+                return false;
+            }
+            block = RepeatBlock{};
+            block.start = step.time;
+            if (!parseRepeatHead(words, number, block, error)) return false;
+            inRepeat = true;
+            continue;
         }
-        // A time that is no finite number would break the ordering of the steps.
-        if (used != timeWord.size() || !std::isfinite(step.time) || step.time < 0.0 || !(words >> kindWord)) {
-            error = "line " + std::to_string(number) + ": expected \"TIME STEP ...\"";
-            return false;
+        words.clear();
+        words.seekg(afterTime);
+        if (!parseStep(words, number, step, error)) return false;
+        if (inRepeat) {
+            block.body.push_back(step);
+        } else {
+            parsed.steps.push_back(step);
+            ++total;
         }
-        auto kind = kinds().find(kindWord);
-        if (kind == kinds().end()) {
-            error = "line " + std::to_string(number) + ": unknown step \"" + kindWord + "\"";
-            return false;
-        }
-        step.kind = kind->second;
-        if (needsPoint(step.kind) && !(words >> step.x >> step.y)) {
-            error = "line " + std::to_string(number) + ": " + kindWord + " needs X Y";
-            return false;
-        }
-        if (step.kind == ScriptStep::Kind::Key && !(words >> step.keyCode)) {
-            error = "line " + std::to_string(number) + ": key needs a CODE";
-            return false;
-        }
-        std::string extra;
-        if (words >> extra) {
-            error = "line " + std::to_string(number) + ": unexpected \"" + extra + "\"";
-            return false;
-        }
-        parsed.steps.push_back(step);
+    }
+    if (inRepeat) {
+        error = lineError(block.line, "repeat without end");
+        return false;
     }
     std::stable_sort(parsed.steps.begin(), parsed.steps.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.time < b.time; });

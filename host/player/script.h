@@ -5,6 +5,10 @@
 //   T release X Y    the touch ends
 //   T key CODE       a key is pressed and released (6 is Back)
 //   T background | foreground | java-pause | java-resume
+//   T stats          records what the engine holds (heap, objects, caches)
+//   T repeat COUNT every SECONDS
+//     OFFSET STEP ...  the lines up to "end" run COUNT times, the i-th round
+//   end                at T + i * SECONDS, each OFFSET counted from it
 // T is virtual seconds of the phone's time from launch: it passes also while
 // the app is in the background and its own clock (the trace's "t") stands
 // still. X Y are design coordinates. Steps of equal T run in file order.
@@ -16,13 +20,14 @@
 namespace player {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume };
+    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;
     float y = 0.0f;
     int keyCode = 0;
     int line = 0;
+    int round = 0;  // 1-based round of a repeat block; 0 outside one
 };
 
 struct Script {

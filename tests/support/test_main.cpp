@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/base/recorder.h"
 #ifdef MEVI_WATCH_FRAME_MISSES
 #include "support/frame_miss_watcher.h"
 #endif
@@ -8,6 +9,8 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::setLogEcho(false);
+    // The tests read what the app did from the timeline.
+    engine::Recorder::instance().keepTimeline();
 #ifdef MEVI_WATCH_FRAME_MISSES
     if (!testing_support::installFrameMissWatcher(MEVI_ASSET_MANIFEST)) return 1;
     const int result = RUN_ALL_TESTS();

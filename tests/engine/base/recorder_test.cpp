@@ -86,3 +86,41 @@ TEST_F(RecorderTest, RemovingASinkWaitsForItsCallOnAnotherThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// A test program keeps the whole timeline; these put that back when they end.
+class RecorderTimelineTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Recorder::instance().stopKeepingTimeline();
+        engine::Recorder::instance().keepTimeline();
+    }
+};
+
+TEST_F(RecorderTimelineTest, WithoutATimelineEventsOnlyReachTheSinks) {
+    engine::Recorder& recorder = engine::Recorder::instance();
+    recorder.stopKeepingTimeline();
+    int streamed = 0;
+    const int sink = recorder.addSink([&](const engine::TraceEvent&) { ++streamed; });
+    for (int i = 0; i < 100; ++i) recorder.record("tick");
+    recorder.removeSink(sink);
+    EXPECT_EQ(streamed, 100);
+    EXPECT_TRUE(recorder.events().empty());
+    EXPECT_FALSE(recorder.isKeepingTimeline());
+}
+
+TEST_F(RecorderTimelineTest, ABoundedTimelineKeepsTheNewestEventsInOrder) {
+    engine::Recorder& recorder = engine::Recorder::instance();
+    recorder.stopKeepingTimeline();
+    recorder.keepTimeline(3);
+    for (int i = 0; i < 10; ++i) recorder.record("tick", {{"n", i}});
+    const auto kept = recorder.events("tick");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].integer("n"), 7);
+    EXPECT_EQ(kept[2].integer("n"), 9);
+    recorder.keepTimeline(2);  // shrinking drops the oldest at once
+    EXPECT_EQ(recorder.events().front().integer("n"), 8);
+}
+
+}  // namespace

@@ -32,6 +32,7 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
         {"5 foreground", Kind::Foreground, 5.0, 0.0f, 0.0f, 0},
         {"6 java-pause", Kind::JavaPause, 6.0, 0.0f, 0.0f, 0},
         {"7 java-resume", Kind::JavaResume, 7.0, 0.0f, 0.0f, 0},
+        {"8 stats", Kind::Stats, 8.0, 0.0f, 0.0f, 0},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -97,6 +98,29 @@ TEST(PlayerScriptTest, StepsAreSortedByTimeAndEqualTimesKeepTheFileOrder) {
     EXPECT_EQ(lines, (std::vector<int>{5, 2, 4, 1, 3, 6}));
 }
 
+TEST(PlayerScriptTest, ARepeatBlockRunsItsLinesEachRoundCountedFromTheRoundsStart) {
+    const std::string text =
+        "1 tap 5 5\n"
+        "10 repeat 3 every 4   # three rounds\n"
+        "0.5 tap 1 2\n"
+        "2 stats\n"
+        "end\n"
+        "11 key 6\n";
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript(text, script, error)) << error;
+    std::vector<double> times;
+    std::vector<int> rounds;
+    for (const ScriptStep& step : script.steps) {
+        times.push_back(step.time);
+        rounds.push_back(step.round);
+    }
+    EXPECT_EQ(times, (std::vector<double>{1, 10.5, 11, 12, 14.5, 16, 18.5, 20}));
+    EXPECT_EQ(rounds, (std::vector<int>{0, 1, 0, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(script.steps[3].kind, Kind::Stats);
+    EXPECT_EQ(script.steps[3].line, 4);
+}
+
 TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
     struct Case {
         const char* text;
@@ -119,6 +143,14 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 tap 1 2 3", "line 1: unexpected \"3\""},
         {"1 key 6.5", "line 1: unexpected \".5\""},
         {"1 background now", "line 1: unexpected \"now\""},
+        {"1 repeat 3\n0 tap 1 1\nend", "line 1: expected \"TIME repeat COUNT every SECONDS\""},
+        {"1 repeat 0 every 2\nend", "line 1: a repeat count lies in 1 to 1000000"},
+        {"1 repeat 2 every -2\nend", "line 1: expected \"TIME repeat COUNT every SECONDS\""},
+        {"1 repeat 2 every 2\n0 tap 1 1", "line 1: repeat without end"},
+        {"1 repeat 2 every 2\n0 repeat 2 every 1\nend\nend", "line 2: a repeat inside a repeat"},
+        {"1 tap 1 1\nend", "line 2: end without repeat"},
+        {"1 repeat 2 every 2\n0 jump\nend", "line 2: unknown step \"jump\""},
+        {"0 repeat 1000000 every 1\n0 tap 1 1\n1 tap 2 2\nend", "line 1: the repeat makes more than 1000000 steps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
