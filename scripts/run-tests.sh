@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test three times: a normal build, one with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and one with
+# Builds and runs every test three times: a Release build (what ships; some
+# of the compiler's warnings only show at -O3), a Debug one with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a Debug one with
 # ThreadSanitizer. Any failing fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +15,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-echo "== normal build =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== release build =="
+run_suite build-release -DCMAKE_BUILD_TYPE=Release
 echo "== sanitizer build (address, undefined) =="
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMEVI_SANITIZE=ON -DMEVI_BENCHMARKS=OFF
 echo "== thread sanitizer build =="

@@ -5,8 +5,9 @@ namespace story {
 
 const PageContent& page01Content() {
     static const PageContent content{
-        // 1. Page settings
-        {
+        // 1. Page settings, named: GCC 12 at -O3 misreads the clean-up of an unnamed
+        // nested table inside a function's static and fails the Release build.
+        PageSettings{
             "SceneRead01",
             "sfx/Shared/BS01",
             {

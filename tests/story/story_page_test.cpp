@@ -27,7 +27,7 @@ public:
         using story::HandOver;
         using story::kCentre;
         static const story::PageContent page{
-            {
+            story::PageSettings{  // named, as in the page tables
                 "SmallPage",
                 "sfx/Shared/BS01",
                 {
