@@ -21,6 +21,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"foreground", ScriptStep::Kind::Foreground},
         {"java-pause", ScriptStep::Kind::JavaPause},
         {"java-resume", ScriptStep::Kind::JavaResume},
+        {"snapshot", ScriptStep::Kind::Snapshot},
     };
     return table;
 }

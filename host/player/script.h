@@ -5,6 +5,7 @@
 //   T release X Y    the touch ends
 //   T key CODE       a key is pressed and released (6 is Back)
 //   T background | foreground | java-pause | java-resume
+//   T snapshot       records the running scene's tree (see snapshot.h)
 // T is virtual seconds of the phone's time from launch: it passes also while
 // the app is in the background and its own clock (the trace's "t") stands
 // still. X Y are design coordinates. Steps of equal T run in file order.
@@ -16,7 +17,7 @@
 namespace player {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume };
+    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Snapshot };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;

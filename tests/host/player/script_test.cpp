@@ -32,6 +32,7 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
         {"5 foreground", Kind::Foreground, 5.0, 0.0f, 0.0f, 0},
         {"6 java-pause", Kind::JavaPause, 6.0, 0.0f, 0.0f, 0},
         {"7 java-resume", Kind::JavaResume, 7.0, 0.0f, 0.0f, 0},
+        {"8 snapshot", Kind::Snapshot, 8.0, 0.0f, 0.0f, 0},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.line);
