@@ -127,4 +127,42 @@ private:
     std::size_t capacity_ = 0;  // 0: no limit
 };
 
+// The kinds of trace event, written once: the engine records them, the
+// player prints them and other tools read them, so these names are a
+// stable interface.
+namespace TraceKind {
+// Screens and the window.
+inline constexpr char kScene[] = "scene";  // a scene hand-over {op, transition, duration, scene}
+inline constexpr char kEnd[] = "end";      // the director ended
+inline constexpr char kView[] = "view";
+inline constexpr char kContextAttributes[] = "context_attributes";
+inline constexpr char kDepthTest[] = "depth_test";
+inline constexpr char kLaunch[] = "launch";  // what launch left of the window (the player)
+inline constexpr char kSnapshot[] = "snapshot";  // the running scene's tree (the player)
+// Sounds.
+inline constexpr char kMusic[] = "music";
+inline constexpr char kMusicStop[] = "music_stop";
+inline constexpr char kMusicPause[] = "music_pause";
+inline constexpr char kMusicResume[] = "music_resume";
+inline constexpr char kMusicVolume[] = "music_volume";
+inline constexpr char kEffect[] = "effect";
+inline constexpr char kEffectStop[] = "effect_stop";
+inline constexpr char kEffectPauseAll[] = "effect_pause_all";
+inline constexpr char kEffectResumeAll[] = "effect_resume_all";
+inline constexpr char kEffectsVolume[] = "effects_volume";
+inline constexpr char kEffectPreload[] = "effect_preload";
+inline constexpr char kEffectUnload[] = "effect_unload";
+inline constexpr char kAudioEnd[] = "audio_end";
+// Input.
+inline constexpr char kTouch[] = "touch";
+inline constexpr char kKey[] = "key";
+// Resources.
+inline constexpr char kTexturePack[] = "texture_pack";
+// The outside world.
+inline constexpr char kJava[] = "java";
+inline constexpr char kUrl[] = "url";
+inline constexpr char kMessageBox[] = "messagebox";
+inline constexpr char kLog[] = "log";
+}  // namespace TraceKind
+
 }  // namespace engine

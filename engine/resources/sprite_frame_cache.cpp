@@ -114,6 +114,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it->second.frame.get();
 }
 
+std::string SpriteFrameCache::getSpriteFrameName(const SpriteFrame* frame) const {
+    for (const auto& entry : frames_) {
+        if (entry.second.frame.get() == frame) return entry.first;
+    }
+    return std::string();
+}
+
 bool SpriteFrameCache::isPackLoaded(const std::string& plistName) const {
     return framesByPack_.count(packKey(plistName)) != 0;
 }

@@ -43,6 +43,9 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     // The same look-up without the log line.
     bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
+    // The name the frame is cached under (a snapshot names what a sprite
+    // shows); empty when it is not cached. A look through every frame.
+    std::string getSpriteFrameName(const SpriteFrame* frame) const;
     bool isPackLoaded(const std::string& plistName) const;
     std::size_t getSpriteFrameCount() const { return frames_.size(); }
 

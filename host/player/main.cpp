@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::cerr << "player: " << error << "\n" << player::usage();
         return 2;
     }
+    if (options.help) {
+        std::cout << player::usage();
+        return 0;
+    }
     player::Script script;
     if (!options.scriptFile.empty()) {
         std::ifstream in(options.scriptFile);

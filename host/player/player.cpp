@@ -25,6 +25,7 @@
 #include "host/java_standin/java_part_standin.h"
 #include "host/player/engine_stats.h"
 #include "host/player/screens.h"
+#include "host/player/snapshot.h"
 #include "navigation/scene_splash.h"
 
 extern "C" {
@@ -159,6 +160,7 @@ void perform(const ScriptStep& step) {
             engine::Recorder::instance().record("stats", std::move(fields));
             break;
         }
+        case Kind::Snapshot: recordSnapshot(); break;
     }
 }
 
@@ -166,7 +168,46 @@ void perform(const ScriptStep& step) {
 
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
-           "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n";
+           "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
+           "       player --help | -h\n"
+           "\n"
+           "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
+           "(default 30) of the phone's time.\n"
+           "  --screen WxH      the device screen in pixels (default 1024x768)\n"
+           "  --assets DIR      the asset folder (default: the packs generated from the manifest)\n"
+           "  --writable DIR    the app's writable folder (default: a temporary one, removed afterwards)\n"
+           "  --seed N          seeds the app's random numbers\n"
+           "  --start CLASS     opens the screen of that class right after launch\n"
+           "  --mode auto|read  the reading mode the menu would leave for --start\n"
+           "  --script FILE     steps to feed, one a line, \"#\" starts a comment:\n"
+           "                      T tap X Y | T press X Y | T move X Y | T release X Y\n"
+           "                      T key CODE (6 is Back)\n"
+           "                      T background | T foreground (the engine's steps)\n"
+           "                      T java-pause | T java-resume (the Java part's callbacks)\n"
+           "                      T snapshot (records the running scene's tree)\n"
+           "                    T is seconds of the phone's time; X Y are design coordinates\n"
+           "  --trace FILE|-    writes the trace as JSON lines {\"t\",\"kind\",...} (- for standard output)\n"
+           "  --summary         prints a readable summary, snapshots as indented trees\n"
+           "\n"
+           "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
+           "\"nodes\": one row of values a visible node, in that order}. Rows run depth first in\n"
+           "draw order, a parent before its children; an invisible node hides its subtree.\n"
+           "  depth             0 for the scene, 1 for its children, ...\n"
+           "  class             the node's class (Sprite, Label, ...); a screen layer's is its screen name\n"
+           "  name, tag         the node's name (\"\" for none) and tag (-1 for none)\n"
+           "  x, y              the node's position in world space (where its anchor sits; the\n"
+           "                    lower-left corner of a scene, layer or menu)\n"
+           "  anchorX, anchorY  the anchor point, 0..1 of the content size\n"
+           "  width, height     the content size\n"
+           "  scaleX, scaleY    its own scale\n"
+           "  rotation          degrees, clockwise\n"
+           "  opacity           0..255 as shown (with what cascades from its parents)\n"
+           "  colour            \"#rrggbb\" as shown (with what cascades from its parents)\n"
+           "  z                 the local z order\n"
+           "  flipX             mirrored horizontally\n"
+           "  picture           a sprite's frame name, or its plain picture file; \"\" otherwise\n"
+           "  text, textColour  a label's text and its colour \"#rrggbb\"; \"\" otherwise\n"
+           "  button            a menu item a finger can tap (a toggle's shown state is part of it)\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -221,6 +262,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!value(options.traceFile)) return false;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
         } else {
             error = "unknown option " + arg;
             return false;
@@ -266,6 +310,9 @@ std::string summaryLine(const engine::TraceEvent& e) {
                (e.has("relativeSize") ? e.find("relativeSize")->toJson() : "?");
     } else if (k == "music_stop" || k == "music_pause" || k == "music_resume" || k == "end") {
         what = "";
+    } else if (k == engine::TraceKind::kSnapshot) {
+        what = e.str("screen") + "\n" + snapshotTree(e);
+        what.pop_back();
     } else {
         return std::string();
     }

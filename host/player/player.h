@@ -32,10 +32,12 @@ struct Options {
     std::string scriptFile;
     std::string traceFile;  // "-" for standard output, empty for none
     bool summary = false;   // a readable summary on standard output
+    bool help = false;      // --help or -h: print the usage and run nothing
 };
 
 // Parses the command line; on a fault sets error and returns false.
 bool parseOptions(int argc, char** argv, Options& options, std::string& error);
+// The options, the script's steps and the trace's snapshot event.
 std::string usage();
 
 // Runs the app with the options; returns the process exit code (0, or 2

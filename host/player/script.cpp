@@ -22,6 +22,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"java-pause", ScriptStep::Kind::JavaPause},
         {"java-resume", ScriptStep::Kind::JavaResume},
         {"stats", ScriptStep::Kind::Stats},
+        {"snapshot", ScriptStep::Kind::Snapshot},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 //   T release X Y    the touch ends
 //   T key CODE       a key is pressed and released (6 is Back)
 //   T background | foreground | java-pause | java-resume
+//   T snapshot       records the running scene's tree (see snapshot.h)
 //   T stats          records what the engine holds (heap, objects, caches)
 //   T repeat COUNT every SECONDS
 //     OFFSET STEP ...  the lines up to "end" run COUNT times, the i-th round
@@ -20,7 +21,7 @@
 namespace player {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats };
+    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;

@@ -2,10 +2,12 @@
 // what was wrong.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "host/player/player.h"
+#include "host/player/snapshot.h"
 
 namespace player {
 namespace {
@@ -32,6 +34,34 @@ TEST(PlayerOptionsTest, NoOptionsGiveThePhoneDefaults) {
     EXPECT_EQ(options.scriptFile, "");
     EXPECT_EQ(options.traceFile, "");
     EXPECT_FALSE(options.summary);
+    EXPECT_FALSE(options.help);
+}
+
+// Asking for help is no mistake, whatever else the line holds.
+TEST(PlayerOptionsTest, HelpIsAskedForByEitherName) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--until", "5", "--help"}, {"-h", "--fullscreen"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        Options options;
+        std::string error;
+        EXPECT_TRUE(parse(args, options, error)) << error;
+        EXPECT_TRUE(options.help);
+    }
+}
+
+// The usage documents every script step and every column a snapshot row holds.
+TEST(PlayerOptionsTest, UsageNamesEveryStepAndSnapshotColumn) {
+    const std::string text = usage();
+    for (const char* step : {"tap", "press", "move", "release", "key", "background", "foreground", "java-pause",
+                             "java-resume", "snapshot"}) {
+        EXPECT_NE(text.find(std::string("T ") + step), std::string::npos) << step;
+    }
+    const std::size_t columns = text.find("The snapshot event");
+    ASSERT_NE(columns, std::string::npos);
+    for (const std::string& column : snapshotColumns()) {
+        EXPECT_TRUE(std::regex_search(text.substr(columns), std::regex("\\n +([a-zA-Z]+, )*" + column + "[ ,]")))
+            << column;
+    }
 }
 
 TEST(PlayerOptionsTest, EachOptionIsRead) {

@@ -346,6 +346,57 @@ TEST_F(PlayerRunTest, TheSummaryIsReadableAndLeavesOutDebugLines) {
     EXPECT_EQ(text.find("appStartHook"), std::string::npos) << text;
 }
 
+// What page 1 shows five seconds in: its 26 pictures, the text panel's four
+// lines and its five buttons, in the trace and as the summary's tree.
+TEST_F(PlayerRunTest, ASnapshotStepRecordsWhatTheScreenShows) {
+    std::ostringstream summary;
+    const Trace trace = play({"--start", "SceneRead01", "--mode", "read", "--until", "6", "--summary"},
+                             "5.0 snapshot\n", &summary);
+    const Trace snapshots = linesOfKind(trace, "snapshot");
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_NEAR(snapshots[0].t, 5.0, kFrame);
+    EXPECT_EQ(snapshots[0]["screen"], "SceneRead01");
+
+    // Read as another tool would: rows of values under the named columns.
+    rapidjson::Document json;
+    json.Parse(snapshots[0].text.c_str());
+    ASSERT_TRUE(json["columns"].IsArray());
+    std::map<std::string, rapidjson::SizeType> column;
+    for (rapidjson::SizeType i = 0; i < json["columns"].Size(); ++i) column[json["columns"][i].GetString()] = i;
+    for (const char* name : {"depth", "class", "picture", "text", "button", "x", "y", "opacity"})
+        ASSERT_EQ(column.count(name), 1u) << name;
+    int pagePictures = 0, labels = 0, buttons = 0;
+    std::vector<std::string> texts;
+    for (const auto& row : json["nodes"].GetArray()) {
+        ASSERT_EQ(row.Size(), json["columns"].Size());
+        const std::string picture = row[column["picture"]].GetString();
+        if (picture.rfind("SceneRead01/", 0) == 0) ++pagePictures;
+        if (std::string(row[column["class"]].GetString()) == "Label") {
+            ++labels;
+            texts.push_back(row[column["text"]].GetString());
+        }
+        if (row[column["button"]].GetBool()) ++buttons;
+    }
+    EXPECT_EQ(pagePictures, 26);
+    EXPECT_EQ(labels, 4);
+    EXPECT_EQ(buttons, 5);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "Pada zaman dahulu di sebuah bukit yang jauh dari desa,");
+
+    // The summary: the event's line, then one line a node indented by its depth.
+    const std::string text = summary.str();
+    EXPECT_NE(text.find("snapshot  SceneRead01\n  Scene  at (0, 0) size 1024x768\n    SceneRead01 tag 1  at (0, 0)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n      Sprite SceneRead01/Background.jpg  at (512, 384) size 1024x768\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n        MenuItemSprite [button]  at (47, 710) size 90x90\n"
+                        "          Sprite ButtonHome.png  at (2, 665) size 90x90 anchor (0, 0)\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(PlayerRunTest, AFolderOrFileThatCannotBeUsedStopsTheRunBeforeTheAppStarts) {
     struct Case {
         const char* option;

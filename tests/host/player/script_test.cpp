@@ -33,6 +33,7 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
         {"6 java-pause", Kind::JavaPause, 6.0, 0.0f, 0.0f, 0},
         {"7 java-resume", Kind::JavaResume, 7.0, 0.0f, 0.0f, 0},
         {"8 stats", Kind::Stats, 8.0, 0.0f, 0.0f, 0},
+        {"9 snapshot", Kind::Snapshot, 9.0, 0.0f, 0.0f, 0},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.line);

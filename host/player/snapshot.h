@@ -1,0 +1,64 @@
+// A snapshot of what the running scene shows, since nothing is drawn: its
+// visible nodes (an invisible node hides its subtree) in draw order, each
+// parent before its children, recorded as one "snapshot" trace event.
+//
+// The event holds {"screen", "columns", "nodes"}: "columns" names the
+// values of each row of "nodes", one row a node, so a reader looks a value
+// up by its column name. The rows are the tree depth first; "depth" is 0 for
+// the scene. See snapshotColumns() for the columns and player usage() for
+// what each holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/recorder.h"
+#include "engine/base/types.h"
+
+namespace engine {
+class Node;
+}
+
+namespace player {
+
+struct SnapshotNode {
+    int depth = 0;
+    std::string className;  // "Sprite", "Label", ...; a screen layer's class is its screen name
+    std::string name;
+    int tag = -1;
+    engine::Vec2 position;  // of the node's anchor, in world space
+    engine::Vec2 anchor;
+    engine::Size size;  // content size
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float rotation = 0.0f;
+    int opacity = 255;           // as shown, with what the parents pass down
+    engine::Color3B colour;      // as shown, with what the parents pass down
+    int z = 0;                   // local z order
+    bool flipX = false;
+    std::string picture;  // a sprite's frame name, or its plain picture file
+    std::string text;     // a label's text
+    std::string textColour;  // a label's text colour, "#rrggbb"
+    bool button = false;     // a menu item a finger can tap (a toggle's state is part of its toggle)
+};
+
+// The columns of a row, in order.
+const std::vector<std::string>& snapshotColumns();
+
+// The visible tree under root (root included, at depth 0); empty for null.
+std::vector<SnapshotNode> takeSnapshot(const engine::Node* root);
+
+// The event's fields for the nodes.
+engine::Recorder::Fields snapshotFields(const std::string& screen, const std::vector<SnapshotNode>& nodes);
+
+// Records one "snapshot" of the running scene (an empty one when there is none).
+void recordSnapshot();
+
+// The nodes read back from a snapshot event (what another tool would read).
+std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event);
+
+// The snapshot as an indented tree, one line a node, values at their
+// defaults left out.
+std::string snapshotTree(const engine::TraceEvent& event);
+
+}  // namespace player
