@@ -12,10 +12,12 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "navigation/gate_layout.h"
+#include "navigation/screen_input.h"
 #include "navigation/screen_pictures.h"
 
 using namespace engine;
@@ -79,16 +81,9 @@ bool ScenePersetujuan::init() {
     drawExpectedOrder();
     buildNodes();
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](KeyCode code, Event* event) { onKeyPressed(code, event); });
 
     playOpening();
     return true;

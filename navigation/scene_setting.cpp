@@ -10,12 +10,14 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
+#include "navigation/screen_input.h"
 #include "navigation/screen_pictures.h"
 #include "navigation/setting_layout.h"
 
@@ -70,16 +72,9 @@ bool SceneSetting::init() {
     buildPictures();
     buildButtons();
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch*, Event*) { return !isFrozen(); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(
+        this, [this](Touch*, Event*) { return !isFrozen(); },
+        [this](KeyCode code, Event* event) { onKeyPressed(code, event); });
 
     buildVersionLabel();
 
