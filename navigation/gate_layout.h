@@ -10,14 +10,11 @@
 #include <array>
 
 #include "engine/base/types.h"
-#include "navigation/scale_steps.h"
+#include "navigation/layout_parts.h"
 
 namespace gate_layout {
 
-struct Picture {
-    const char* name;
-    engine::Vec2 place;
-};
+using navigation::Picture;
 
 constexpr int pictureCount = 5;
 constexpr int slotCount = 3;

@@ -23,7 +23,7 @@
 
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
-#include "navigation/scale_steps.h"
+#include "navigation/layout_parts.h"
 
 namespace engine {
 class Event;

@@ -10,14 +10,11 @@
 #include <array>
 
 #include "engine/base/types.h"
-#include "navigation/scale_steps.h"
+#include "navigation/layout_parts.h"
 
 namespace setting_layout {
 
-struct Picture {
-    const char* name;
-    engine::Vec2 place;
-};
+using navigation::Picture;
 
 // --- pictures on the layer, in drawing order ---------------------------------------
 constexpr Picture background{"BackgroundNotif.jpg", {512, 384}};

@@ -1,6 +1,7 @@
-// Bounces and wobbles: a button scaled through a few sizes, one after the
-// other, each reached in its own time. The parent area's layout tables list
-// them as steps; scaleSequence turns a list into one action.
+// The parts the parent area's layout tables are made of: a picture with its
+// place, and bounces and wobbles (a button scaled through a few sizes, one
+// after the other, each reached in its own time), which scaleSequence turns
+// into one action.
 #pragma once
 
 #include <array>
@@ -8,8 +9,15 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/base/types.h"
 
 namespace navigation {
+
+// A texture-pack frame and where it stands.
+struct Picture {
+    const char* name;
+    engine::Vec2 place;
+};
 
 struct ScaleStep {
     float scale;
