@@ -133,7 +133,8 @@ void ScenePersetujuan::buildNodes() {
     openButton->setVisible(false);
 
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        choices[i] = place(("choice" + std::to_string(i + 1)).c_str(), layout::choicePictures[i], layout::choicePlaces[i]);
+        const std::string name = "choice" + std::to_string(i + 1);
+        choices[i] = place(name.c_str(), layout::choicePictures[i], layout::choicePlaces[i]);
     }
 }
 
@@ -150,7 +151,9 @@ void ScenePersetujuan::playOpening() {
     }
     closeButton->setScale(0);
     closeButton->runAction(popIn(layout::closePopWait));
-    for (std::size_t i = 0; i < instructions.size(); ++i) instructions[i]->runAction(popIn(layout::instructionPopWaits[i]));
+    for (std::size_t i = 0; i < instructions.size(); ++i) {
+        instructions[i]->runAction(popIn(layout::instructionPopWaits[i]));
+    }
     title->runAction(Sequence::create(
         {DelayTime::create(layout::titleDropWait),
          EaseBounceOut::create(MoveBy::create(layout::titleDropSeconds, layout::titleDrop))}));
@@ -185,8 +188,8 @@ bool ScenePersetujuan::takeChoice(const Vec2& world) {
         choiceReady[i] = false;
         choicesOpen = false;
         const auto step = chooseSteps[i];
-        choices[i]->runAction(
-            Sequence::create({navigation::scaleSequence(layout::wobble), CallFunc::create([this, step] { (this->*step)(); })}));
+        choices[i]->runAction(Sequence::create(
+            {navigation::scaleSequence(layout::wobble), CallFunc::create([this, step] { (this->*step)(); })}));
         return true;
     }
     return false;

@@ -178,7 +178,8 @@ void SceneSetting::playOpening() {
     sticker->setScale(0);
     sticker->runAction(Spawn::create(
         {RotateBy::create(layout::stickerSpinSeconds, 360.0f),
-         Sequence::create({DelayTime::create(layout::stickerGrowWait), ScaleTo::create(layout::stickerGrowSeconds, 1.0f)}),
+         Sequence::create(
+             {DelayTime::create(layout::stickerGrowWait), ScaleTo::create(layout::stickerGrowSeconds, 1.0f)}),
          FadeIn::create(layout::stickerFadeSeconds)}));
 
     runAction(Sequence::create(
@@ -206,7 +207,8 @@ void SceneSetting::linkTapped(ButtonSlot slot) {
         ZarvoAnalytics::logAction("Button", link.analyticsAction);
         ZarvoAudio::playEffect(layout::touchSound, false);
         const auto step = link.deviceStep;
-        buttons[indexOf(slot)]->runAction(Sequence::create({bounce(), CallFunc::create([this, step] { (this->*step)(); })}));
+        buttons[indexOf(slot)]->runAction(
+            Sequence::create({bounce(), CallFunc::create([this, step] { (this->*step)(); })}));
         return;
     }
 }
