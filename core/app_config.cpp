@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/base/log.h"
+
 namespace {
 
 const std::map<std::string, std::string>& builtIns() {
@@ -12,6 +14,8 @@ const std::map<std::string, std::string>& builtIns() {
         {"twitterPage", "https://twitter.com/zarvoworks"},
         {"googlePlusPage", "https://plus.google.com/+zarvoworks"},
         {"stickerPage", "https://store.line.me/stickershop/author/zarvoworks"},
+        {"stickerShopHost", "https://store.line.me"},
+        {"stickerProductId", "1286407"},
         {"crossPromotionServer", "https://cross.zarvoworks.com"},
         {"nativeAdServer", "https://ads.zarvoworks.com"},
         {"geoLocationService", "https://ip-api.com"},
@@ -27,6 +31,39 @@ std::map<std::string, std::string>& current() {
 
 const std::string& value(const char* name) { return current()[name]; }
 
+bool isAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// "https://" and a host name with an optional port: nothing that starts a path, query or fragment.
+bool isPlainSecureHost(const std::string& host) {
+    const std::string scheme = "https://";
+    if (host.compare(0, scheme.size(), scheme) != 0 || host.size() == scheme.size()) return false;
+    for (std::size_t i = scheme.size(); i < host.size(); ++i) {
+        const char c = host[i];
+        if (!isAsciiLetterOrDigit(c) && c != '.' && c != '-' && c != ':') return false;
+    }
+    return true;
+}
+
+// One path segment: letters, digits, "-" and "_".
+bool isPlainProductId(const std::string& id) {
+    if (id.empty()) return false;
+    for (char c : id) {
+        if (!isAsciiLetterOrDigit(c) && c != '-' && c != '_') return false;
+    }
+    return true;
+}
+
+// The setting when check accepts it, else its built-in value, with a log line.
+std::string checkedValue(const char* name, bool (*check)(const std::string&)) {
+    const std::string& set = value(name);
+    if (check(set)) return set;
+    engine::androidLog(engine::LogPriority::Warn, "AppConfig", "setting %s \"%s\" is not usable here; using \"%s\"",
+                       name, set.c_str(), builtIns().at(name).c_str());
+    return builtIns().at(name);
+}
+
 }  // namespace
 
 const std::string& AppConfig::nativeAdSpotKey() { return value("nativeAdSpotKey"); }
@@ -35,10 +72,17 @@ const std::string& AppConfig::instagramPage() { return value("instagramPage"); }
 const std::string& AppConfig::twitterPage() { return value("twitterPage"); }
 const std::string& AppConfig::googlePlusPage() { return value("googlePlusPage"); }
 const std::string& AppConfig::stickerPage() { return value("stickerPage"); }
+const std::string& AppConfig::stickerShopHost() { return value("stickerShopHost"); }
+const std::string& AppConfig::stickerProductId() { return value("stickerProductId"); }
 const std::string& AppConfig::crossPromotionServer() { return value("crossPromotionServer"); }
 const std::string& AppConfig::nativeAdServer() { return value("nativeAdServer"); }
 const std::string& AppConfig::geoLocationService() { return value("geoLocationService"); }
 const std::string& AppConfig::brandServer() { return value("brandServer"); }
+
+std::string AppConfig::stickerProductPage() {
+    return checkedValue("stickerShopHost", isPlainSecureHost) + "/stickershop/product/" +
+           checkedValue("stickerProductId", isPlainProductId) + "/id";
+}
 
 bool AppConfig::set(const std::string& name, const std::string& newValue) {
     auto it = current().find(name);

@@ -15,10 +15,19 @@ public:
     static const std::string& twitterPage();
     static const std::string& googlePlusPage();
     static const std::string& stickerPage();
+    // The sticker shop's base address ("https://" and a host name, no path) and
+    // the product id of the maker's sticker set in it.
+    static const std::string& stickerShopHost();
+    static const std::string& stickerProductId();
     static const std::string& crossPromotionServer();
     static const std::string& nativeAdServer();
     static const std::string& geoLocationService();
     static const std::string& brandServer();
+
+    // The sticker set's page: host + "/stickershop/product/" + product id + "/id".
+    // A host or product id that would change more than its own part of the
+    // address is logged and replaced by its built-in value.
+    static std::string stickerProductPage();
 
     // Overrides one setting by its name ("nativeAdSpotKey", "facebookPage", ...);
     // false for an unknown name.
