@@ -21,7 +21,7 @@ enum class NetworkError {
     TransferFailed,  // anything else (TLS, protocol)
 };
 
-// "offline", "address", "target", "connect", "timeout", "http", "truncated",
+// "offline", "address", "target", "connect", "timeout", "http_error", "truncated",
 // "too_large", "write", "transfer"; "none" for success.
 const char* networkErrorName(NetworkError error);
 

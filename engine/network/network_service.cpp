@@ -108,7 +108,7 @@ const char* networkErrorName(NetworkError error) {
         case NetworkError::BadTarget: return "target";
         case NetworkError::ConnectFailed: return "connect";
         case NetworkError::Timeout: return "timeout";
-        case NetworkError::HttpStatus: return "http";
+        case NetworkError::HttpStatus: return "http_error";
         case NetworkError::Truncated: return "truncated";
         case NetworkError::TooLarge: return "too_large";
         case NetworkError::WriteFailed: return "write";

@@ -21,6 +21,8 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"foreground", ScriptStep::Kind::Foreground},
         {"java-pause", ScriptStep::Kind::JavaPause},
         {"java-resume", ScriptStep::Kind::JavaResume},
+        {"get", ScriptStep::Kind::Get},
+        {"download", ScriptStep::Kind::Download},
     };
     return table;
 }
@@ -79,6 +81,15 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
         }
         if (step.kind == ScriptStep::Kind::Key && !(words >> step.keyCode)) {
             error = "line " + std::to_string(number) + ": key needs a CODE";
+            return false;
+        }
+        const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download;
+        if (fetches && !(words >> step.path)) {
+            error = "line " + std::to_string(number) + ": " + kindWord + " needs a PATH";
+            return false;
+        }
+        if (step.kind == ScriptStep::Kind::Download && !(words >> step.file)) {
+            error = "line " + std::to_string(number) + ": download needs a FILE";
             return false;
         }
         std::string extra;

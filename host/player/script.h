@@ -5,6 +5,8 @@
 //   T release X Y    the touch ends
 //   T key CODE       a key is pressed and released (6 is Back)
 //   T background | foreground | java-pause | java-resume
+//   T get PATH       an HTTP GET of the server's base + PATH (or of a whole address)
+//   T download PATH FILE   a download of the same into FILE of the writable folder
 // T is virtual seconds of the phone's time from launch: it passes also while
 // the app is in the background and its own clock (the trace's "t") stands
 // still. X Y are design coordinates. Steps of equal T run in file order.
@@ -16,12 +18,14 @@
 namespace player {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume };
+    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Get, Download };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;
     float y = 0.0f;
     int keyCode = 0;
+    std::string path;  // get, download
+    std::string file;  // download
     int line = 0;
 };
 

@@ -59,8 +59,8 @@ TEST_F(DownloaderTest, EachOutcomeEndsTheTaskOnceThroughItsHandler) {
          inWritable("ad.json"), false, "success", 0, newText},
         {"a newer file replaces the old one", [&] { serve("/c.json", newText); return url("/c.json"); },
          "internal/unit_icon_ads1_ads.png", true, "success", 0, newText},
-        {"404", [&] { return url("/missing.json"); }, "ad.json", false, "http", 404, ""},
-        {"404 keeps the old file", [&] { return url("/missing.json"); }, "ad.json", true, "http", 404, oldText},
+        {"404", [&] { return url("/missing.json"); }, "ad.json", false, "http_error", 404, ""},
+        {"404 keeps the old file", [&] { return url("/missing.json"); }, "ad.json", true, "http_error", 404, oldText},
         {"timeout",
          [&] {
              server->setFault("/slow.json", Fault::Hang);

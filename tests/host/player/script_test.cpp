@@ -53,6 +53,20 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
     }
 }
 
+TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n", script, error)) << error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Get);
+    EXPECT_STREQ(stepKindName(Kind::Get), "get");
+    EXPECT_EQ(script.steps[0].path, "/json/");
+    EXPECT_EQ(script.steps[1].kind, Kind::Download);
+    EXPECT_STREQ(stepKindName(Kind::Download), "download");
+    EXPECT_EQ(script.steps[1].path, "/ad?adspot_id=k");
+    EXPECT_EQ(script.steps[1].file, "ad.json");
+}
+
 TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     const std::string text =
         "# the story road\n"
@@ -119,6 +133,9 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 tap 1 2 3", "line 1: unexpected \"3\""},
         {"1 key 6.5", "line 1: unexpected \".5\""},
         {"1 background now", "line 1: unexpected \"now\""},
+        {"1 get", "line 1: get needs a PATH"},
+        {"1 download /ad", "line 1: download needs a FILE"},
+        {"1 download /ad ad.json more", "line 1: unexpected \"more\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
