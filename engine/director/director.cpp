@@ -18,6 +18,12 @@ namespace {
 // Made on first use, which may be a Java callback's thread before launch.
 std::atomic<Director*> g_director{nullptr};
 std::mutex g_directorMutex;
+
+std::mutex g_frameStartHookMutex;
+std::function<void(double)>& frameStartHook() {
+    static std::function<void(double)> hook;
+    return hook;
+}
 }  // namespace
 
 Director* Director::getInstance() {
@@ -212,8 +218,19 @@ void Director::end() { purgePending_ = true; }
 
 void Director::mainLoop() { mainLoop(animationInterval_); }
 
+void Director::setFrameStartHook(std::function<void(double now)> hook) {
+    std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
+    frameStartHook() = std::move(hook);
+}
+
 void Director::mainLoop(double dt) {
     if (ended_) return;
+    std::function<void(double)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
+        hook = frameStartHook();
+    }
+    if (hook) hook(totalTime_.load());
     scheduler_->drainMainThreadQueue();
     if (animating_ && !purgePending_) {
         if (nextDeltaZero_) {

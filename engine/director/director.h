@@ -16,6 +16,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,12 @@ public:
 
     void mainLoop();
     void mainLoop(double dt);
+
+    // Work that belongs between two frames, run on the main thread at the
+    // start of every frame, before the queue, with the clock's time (the
+    // network hands over the outcomes due by then). One hook for all
+    // directors; any thread may set it; an empty function removes it.
+    static void setFrameStartHook(std::function<void(double now)> hook);
 
     double getTotalTime() const { return totalTime_.load(); }
     unsigned long long getTotalFrames() const { return totalFrames_; }

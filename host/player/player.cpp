@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
@@ -19,6 +20,9 @@
 #include "engine/director/director.h"
 #include "engine/director/view.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/network/downloader.h"
+#include "engine/network/http_client.h"
+#include "engine/network/network_service.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
@@ -26,6 +30,7 @@
 #include "host/player/engine_stats.h"
 #include "host/player/screens.h"
 #include "host/player/snapshot.h"
+#include "host/test_server/loopback_server.h"
 #include "navigation/scene_splash.h"
 
 extern "C" {
@@ -131,7 +136,31 @@ void loadStoryPacks() {
     for (int i = 0; i < SceneSplash::packCount; ++i) SceneSplash::loadAppPack(i);
 }
 
-void perform(const ScriptStep& step) {
+// The app's server bases; all point at the one server the player is given.
+const char* const kServerBases[] = {"crossPromotionServer", "nativeAdServer", "geoLocationService", "brandServer"};
+
+// What the script's network steps use: the server's base and a downloader
+// whose outcomes only the trace shows.
+struct ScriptNetwork {
+    std::string base;
+    std::unique_ptr<engine::Downloader> downloader;
+
+    std::string address(const std::string& path) const { return path.empty() || path[0] == '/' ? base + path : path; }
+};
+
+// Stops the network, and then the local server, however the run ends.
+class NetworkInstallation {
+public:
+    ~NetworkInstallation() {
+        network.downloader.reset();
+        engine::NetworkService::shutdown();
+        if (server) server->stop();
+    }
+    ScriptNetwork network;
+    std::unique_ptr<host::LoopbackServer> server;
+};
+
+void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
     using Phase = engine::EventDispatcher::TouchPhase;
@@ -161,6 +190,11 @@ void perform(const ScriptStep& step) {
             break;
         }
         case Kind::Snapshot: recordSnapshot(); break;
+        case Kind::Get: engine::HttpClient::getInstance().send({network.address(step.path), "script", nullptr}); break;
+        case Kind::Download:
+            if (!network.downloader) network.downloader = std::make_unique<engine::Downloader>();
+            network.downloader->createDownloadFileTask(network.address(step.path), step.file, step.file);
+            break;
     }
 }
 
@@ -169,6 +203,7 @@ void perform(const ScriptStep& step) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS]\n"
            "       player --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -185,9 +220,15 @@ std::string usage() {
            "                      T background | T foreground (the engine's steps)\n"
            "                      T java-pause | T java-resume (the Java part's callbacks)\n"
            "                      T snapshot (records the running scene's tree)\n"
+           "                      T stats (records what the engine holds: heap, objects, caches)\n"
+           "                      T get PATH | T download PATH FILE (a request of the server's PATH)\n"
+           "                      T repeat COUNT every SECONDS ... end (the lines between, COUNT rounds)\n"
            "                    T is seconds of the phone's time; X Y are design coordinates\n"
            "  --trace FILE|-    writes the trace as JSON lines {\"t\",\"kind\",...} (- for standard output)\n"
            "  --summary         prints a readable summary, snapshots as indented trees\n"
+           "  --server URL      the base address of every server (default: none, offline)\n"
+           "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
+           "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
            "\n"
            "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
            "\"nodes\": one row of values a visible node, in that order}. Rows run depth first in\n"
@@ -265,6 +306,30 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
+        } else if (arg == "--latency") {
+            if (!value(v)) return false;
+            if (!parseSeconds(v, options.latency)) {
+                error = "--latency wants seconds (a finite number, not negative), got \"" + v + "\"";
+                return false;
+            }
+        } else if (arg == "--server") {
+            if (!value(options.server)) return false;
+            if (!engine::isFetchableAddress(options.server)) {
+                error = "--server wants an http or https address, got \"" + options.server + "\"";
+                return false;
+            }
+            // The paths the app adds begin with "/".
+            while (!options.server.empty() && options.server.back() == '/') options.server.pop_back();
+        } else if (arg == "--serve") {
+            if (!value(options.serve)) return false;
+        } else if (arg == "--port") {
+            unsigned long long port = 0;
+            if (!value(v)) return false;
+            if (!parseWholeNumber(v, 65535, port)) {
+                error = "--port wants a whole number from 0 to 65535, got \"" + v + "\"";
+                return false;
+            }
+            options.port = static_cast<int>(port);
         } else {
             error = "unknown option " + arg;
             return false;
@@ -272,6 +337,14 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     }
     if (!options.start.empty() && !isScreenKnown(options.start)) {
         error = "unknown screen " + options.start;
+        return false;
+    }
+    if (!options.server.empty() && !options.serve.empty()) {
+        error = "--server and --serve exclude each other";
+        return false;
+    }
+    if (options.port != 0 && options.serve.empty()) {
+        error = "--port goes with --serve";
         return false;
     }
     // The reading flags are what the menu leaves for the screen it opens.
@@ -303,6 +376,13 @@ std::string summaryLine(const engine::TraceEvent& e) {
         what = e.str("tag") + ": " + e.str("text");
     } else if (k == "touch") {
         what = e.str("phase") + " " + e.str("x") + "," + e.str("y");
+    } else if (k == "http" || k == "download" || k == "webview") {
+        what = e.str("op") + " " + e.str("url");
+        if (e.has("outcome")) {
+            what += " -> " + e.str("outcome");
+            if (e.integer("status") != 0) what += " " + std::to_string(e.integer("status"));
+            what += " (" + std::to_string(e.integer("bytes")) + " bytes)";
+        }
     } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox" || k == "stats") {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
     } else if (k == "launch") {
@@ -362,6 +442,26 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         return 2;
     }
 
+    // The network is settled before the app can use it: off, or one server for every base.
+    NetworkInstallation networking;
+    std::string serverBase = options.server;
+    if (!options.serve.empty()) {
+        networking.server = std::make_unique<host::LoopbackServer>(options.serve);
+        std::string error;
+        if (!networking.server->start(options.port, error)) {
+            std::cerr << "player: cannot serve \"" << options.serve << "\": " << error << "\n";
+            return 2;
+        }
+        serverBase = networking.server->baseUrl();
+        std::cerr << "player: serving " << options.serve << " at " << serverBase << "\n";
+    }
+    for (const char* base : kServerBases) AppConfig::set(base, serverBase);
+    networking.network.base = serverBase;
+    engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
+    settings.offline = serverBase.empty();
+    settings.latency = options.latency;
+    engine::NetworkService::instance().setSettings(settings);
+
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
         if (options.summary) {
@@ -406,7 +506,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
-            perform(script.steps[next++]);
+            perform(script.steps[next++], networking.network);
         }
         director->mainLoop(kFrame);
     }

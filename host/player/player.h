@@ -9,6 +9,11 @@
 // stands still while drawing is stopped. Files and folders the options name
 // are checked before the app starts; a temporary writable folder is removed
 // when the run ends.
+//
+// The network is off unless --server URL (every server base at one server)
+// or --serve DIR (a local server over the folder, on 127.0.0.1) says
+// otherwise; network outcomes come --latency virtual seconds after their
+// start, at a frame start, so a run's trace repeats.
 #pragma once
 
 #include <iosfwd>
@@ -33,6 +38,10 @@ struct Options {
     std::string traceFile;  // "-" for standard output, empty for none
     bool summary = false;   // a readable summary on standard output
     bool help = false;      // --help or -h: print the usage and run nothing
+    double latency = 0.0;   // virtual seconds from a transfer's start to its outcome
+    std::string server;     // the base of every server; empty: offline
+    std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
+    int port = 0;           // the port for --serve; 0: any free one
 };
 
 // Parses the command line; on a fault sets error and returns false.

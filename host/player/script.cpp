@@ -23,6 +23,8 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"java-resume", ScriptStep::Kind::JavaResume},
         {"stats", ScriptStep::Kind::Stats},
         {"snapshot", ScriptStep::Kind::Snapshot},
+        {"get", ScriptStep::Kind::Get},
+        {"download", ScriptStep::Kind::Download},
     };
     return table;
 }
@@ -78,6 +80,15 @@ bool parseStep(std::istringstream& words, int number, ScriptStep& step, std::str
     }
     if (step.kind == ScriptStep::Kind::Key && !(words >> step.keyCode)) {
         error = lineError(number, "key needs a CODE");
+        return false;
+    }
+    const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download;
+    if (fetches && !(words >> step.path)) {
+        error = lineError(number, kindWord + " needs a PATH");
+        return false;
+    }
+    if (step.kind == ScriptStep::Kind::Download && !(words >> step.file)) {
+        error = lineError(number, "download needs a FILE");
         return false;
     }
     std::string extra;

@@ -10,6 +10,8 @@
 //   T repeat COUNT every SECONDS
 //     OFFSET STEP ...  the lines up to "end" run COUNT times, the i-th round
 //   end                at T + i * SECONDS, each OFFSET counted from it
+//   T get PATH       an HTTP GET of the server's base + PATH (or of a whole address)
+//   T download PATH FILE   a download of the same into FILE of the writable folder
 // T is virtual seconds of the phone's time from launch: it passes also while
 // the app is in the background and its own clock (the trace's "t") stands
 // still. X Y are design coordinates. Steps of equal T run in file order.
@@ -21,12 +23,16 @@
 namespace player {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot };
+    enum class Kind {
+        Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot, Get, Download
+    };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;
     float y = 0.0f;
     int keyCode = 0;
+    std::string path;  // get, download
+    std::string file;  // download
     int line = 0;
     int round = 0;  // 1-based round of a repeat block; 0 outside one
 };

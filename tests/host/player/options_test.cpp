@@ -90,6 +90,9 @@ TEST(PlayerOptionsTest, EachOptionIsRead) {
          with([](Options& o) {
              o.assets = "/a", o.writable = "/w", o.scriptFile = "s.txt", o.traceFile = "-", o.summary = true;
          })},
+        {{"--latency", "0.25", "--server", "https://ads.example/"},
+         with([](Options& o) { o.latency = 0.25, o.server = "https://ads.example"; })},
+        {{"--serve", "/srv", "--port", "8080"}, with([](Options& o) { o.serve = "/srv", o.port = 8080; })},
         // A later option wins, as on most command lines.
         {{"--until", "5", "--until", "7"}, with([](Options& o) { o.until = 7.0; })},
     };
@@ -110,6 +113,10 @@ TEST(PlayerOptionsTest, EachOptionIsRead) {
         EXPECT_EQ(options.scriptFile, c.expected.scriptFile);
         EXPECT_EQ(options.traceFile, c.expected.traceFile);
         EXPECT_EQ(options.summary, c.expected.summary);
+        EXPECT_DOUBLE_EQ(options.latency, c.expected.latency);
+        EXPECT_EQ(options.server, c.expected.server);
+        EXPECT_EQ(options.serve, c.expected.serve);
+        EXPECT_EQ(options.port, c.expected.port);
     }
 }
 
@@ -143,6 +150,13 @@ TEST(PlayerOptionsTest, BadOptionsAreRefusedWithTheReason) {
         {{"--mode", "auto"}, "--mode goes with --start"},
         {{"--screen"}, "--screen needs a value"},
         {{"--start", "SceneMenu", "--trace"}, "--trace needs a value"},
+        {{"--latency", "-0.5"}, "--latency wants seconds"},
+        {{"--latency", "soon"}, "--latency wants seconds"},
+        {{"--server", "ftp://example.org"}, "--server wants an http or https address"},
+        {{"--server", "example.org"}, "--server wants an http or https address"},
+        {{"--server", "http://a", "--serve", "/srv"}, "--server and --serve exclude each other"},
+        {{"--port", "8080"}, "--port goes with --serve"},
+        {{"--serve", "/srv", "--port", "65536"}, "--port wants a whole number"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
         {{"SceneMenu"}, "unknown option SceneMenu"},
     };

@@ -55,6 +55,20 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
     }
 }
 
+TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n", script, error)) << error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Get);
+    EXPECT_STREQ(stepKindName(Kind::Get), "get");
+    EXPECT_EQ(script.steps[0].path, "/json/");
+    EXPECT_EQ(script.steps[1].kind, Kind::Download);
+    EXPECT_STREQ(stepKindName(Kind::Download), "download");
+    EXPECT_EQ(script.steps[1].path, "/ad?adspot_id=k");
+    EXPECT_EQ(script.steps[1].file, "ad.json");
+}
+
 TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     const std::string text =
         "# the story road\n"
@@ -152,6 +166,9 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 tap 1 1\nend", "line 2: end without repeat"},
         {"1 repeat 2 every 2\n0 jump\nend", "line 2: unknown step \"jump\""},
         {"0 repeat 1000000 every 1\n0 tap 1 1\n1 tap 2 2\nend", "line 1: the repeat makes more than 1000000 steps"},
+        {"1 get", "line 1: get needs a PATH"},
+        {"1 download /ad", "line 1: download needs a FILE"},
+        {"1 download /ad ad.json more", "line 1: unexpected \"more\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,0 +1,106 @@
+// The network worker behind the HTTP client, the file downloader and the web
+// view: one thread drives every transfer through one libcurl multi handle,
+// so many transfers run at once without a thread each.
+//
+// The rule that matters: outcomes are handed over at frame boundaries of the
+// director's clock, never inside the call that starts a transfer. A transfer
+// started at virtual time t is handed over at the first frame start at or
+// after t + latency (NetworkSettings), and never at the frame start during
+// which it was started. On the virtual clock that frame waits until the
+// transfer has finished in real time (at most its timeout, which then ends it
+// as Timeout), so a run against a local server gives the same trace every
+// time, however fast the machine. On a real-time clock a frame hands over
+// only what has already finished.
+//
+// Threads: the completion of a transfer runs on the network worker thread,
+// never on the main thread. On the virtual clock the main thread waits at the
+// frame start while completions run, so a completion may start or cancel
+// transfers, record, and post work to the main thread's queue, but must not
+// wait for the main thread. Completions of one frame run one after another
+// in the order their transfers were started.
+//
+// Only http and https addresses are fetched; anything else, and every
+// transfer while the network is offline, fails without a connection (the
+// outcome still comes at a frame start, through the same path). Peers are
+// checked (TLS verification stays on); redirects are followed only to http
+// and https.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/recorder.h"
+#include "engine/network/network_error.h"
+#include "engine/network/network_settings.h"
+
+namespace engine {
+
+struct TransferOutcome {
+    NetworkError error = NetworkError::None;
+    long httpStatus = 0;
+    std::string body;     // also for a non-2xx answer
+    std::string message;  // for people; empty on success
+    bool succeeded() const { return error == NetworkError::None; }
+};
+
+class NetworkService {
+public:
+    using TransferId = std::uint64_t;
+    using Completion = std::function<void(TransferOutcome& outcome)>;
+
+    // Made on first use from any thread (curl's global set-up happens when
+    // the program loads, before any thread starts).
+    static NetworkService& instance();
+    // The service if it exists (never makes one).
+    static NetworkService* peekInstance();
+    // Stops the worker and forgets every transfer without handing it over;
+    // the next use starts afresh. Only while no other thread uses the
+    // network, never from a completion (tests, the player's end).
+    static void shutdown();
+
+    void setSettings(const NetworkSettings& settings);
+    NetworkSettings getSettings() const;
+
+    // Starts a GET of `url`; `completion` runs once when the outcome is
+    // handed over, unless the transfer is cancelled first. With `refusal`
+    // other than None the transfer fails with it without a connection (a
+    // front's own checks, such as a storage path outside the writable folder).
+    TransferId start(const std::string& url, Completion completion, TransferFailure refusal = {});
+    // Abandons a transfer: once this returns its completion does not start
+    // (one already running on the worker finishes). Unknown ids are ignored.
+    void cancel(TransferId id);
+
+    // The frame boundary; the director's frame-start hook calls it on the
+    // main thread with the clock's time.
+    void deliverDue(double now);
+
+    // Transfers started and not yet handed over or cancelled.
+    std::size_t pendingTransfers() const;
+    // Connections attempted (transfers given to libcurl) since the service started.
+    std::uint64_t connectionsStarted() const;
+    bool isWorkerThread() const;
+
+    // The trace events of the fronts: {"op":"start","url",...} when a
+    // transfer starts, {"op":"end","url","outcome","status","bytes",...}
+    // when its outcome is handed over ("outcome" is "success" or the error's name).
+    static void recordStart(const std::string& kind, const std::string& url, Recorder::Fields extra = {});
+    static void recordEnd(const std::string& kind, const std::string& url, NetworkError error, long httpStatus,
+                          std::size_t bytes, Recorder::Fields extra = {});
+
+    ~NetworkService();
+    NetworkService(const NetworkService&) = delete;
+    NetworkService& operator=(const NetworkService&) = delete;
+
+private:
+    struct Impl;
+    NetworkService();
+    std::unique_ptr<Impl> impl_;
+};
+
+// True for an address the services fetch: "http://" or "https://" (any
+// letter case) followed by a host.
+bool isFetchableAddress(const std::string& url);
+
+}  // namespace engine

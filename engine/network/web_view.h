@@ -1,0 +1,104 @@
+// WebView: a page from the network shown in a rectangle of the screen.
+//
+// It is a node: position, content size, visibility (show and hide) and
+// removal work as for any node; it draws nothing in the headless build and
+// keeps what a renderer needs (the address and text of the page on show, and
+// whether pages are scaled to fit).
+//
+// Loading an address first asks the should-start callback, with the view and
+// the address; false stops the load, true (or no callback) fetches the page
+// through the network services, then did-finish (a whole 2xx answer) or
+// did-fail (anything else) comes with the view and the address. A newer load
+// replaces one still under way, whose outcome is then dropped. `loadURL`
+// asks at the next frame, so callbacks bound right after it still hear it.
+// `goBack` shows the previous page of this view's own history again,
+// without asking should-start.
+//
+// Threads: main thread only. Every callback is delivered on the main
+// thread, through the engine's queue, at a frame start, never inside the
+// call that caused it (but for `tapLink`, which asks at once, as a tap in a
+// real page is answered). Once the view is removed with clean-up, or
+// destroyed, no callback comes and nothing more is loaded.
+//
+// Trace: "webview" events {"op":"start","url","back"} when a fetch starts,
+// {"op":"end","url","outcome","status","bytes"} when it ends, and
+// {"op":"refused","url"} when should-start says no.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/network/network_service.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class WebView : public Node {
+public:
+    using ShouldStartLoading = std::function<bool(WebView* sender, const std::string& url)>;
+    using LoadCallback = std::function<void(WebView* sender, const std::string& url)>;
+
+    static WebView* create();
+
+    void setOnShouldStartLoading(ShouldStartLoading callback) { onShouldStart_ = std::move(callback); }
+    void setOnDidFinishLoading(LoadCallback callback) { onDidFinish_ = std::move(callback); }
+    void setOnDidFailLoading(LoadCallback callback) { onDidFail_ = std::move(callback); }
+
+    void setScalesPageToFit(bool scales) { scalesPageToFit_ = scales; }
+    bool getScalesPageToFit() const { return scalesPageToFit_; }
+
+    void loadURL(const std::string& url);
+    bool canGoBack() const { return historyIndex_ > 0; }
+    void goBack();
+
+    // The page on show: empty before the first finished load.
+    const std::string& getCurrentURL() const { return currentUrl_; }
+    const std::string& getPageText() const { return pageText_; }
+    bool isLoading() const { return loading_.transfer != 0; }
+
+    // Test hook: a tap on a link to `url` in the page on show. Asks
+    // should-start at once and, when allowed, loads the address.
+    void tapLink(const std::string& url);
+
+    void cleanup() override;
+    ~WebView() override;
+
+protected:
+    WebView();
+
+private:
+    // What callbacks posted from the worker look at; only the main thread
+    // reads or writes it.
+    struct Link {
+        WebView* view = nullptr;
+    };
+    struct Load {
+        NetworkService::TransferId transfer = 0;
+        std::uint64_t serial = 0;
+        std::string url;
+        int historyIndex = -1;  // the entry a back load returns to; -1 for a new page
+    };
+
+    void askAndLoad(const std::string& url);
+    void fetch(const std::string& url, int historyIndex);
+    void loaded(std::uint64_t serial, bool finished, const std::string& text);
+    void detach();
+
+    ShouldStartLoading onShouldStart_;
+    LoadCallback onDidFinish_;
+    LoadCallback onDidFail_;
+    bool scalesPageToFit_ = false;
+    std::shared_ptr<Link> link_;
+    Load loading_;
+    std::uint64_t nextSerial_ = 1;
+    std::vector<std::string> history_;
+    int historyIndex_ = -1;
+    std::string currentUrl_;
+    std::string pageText_;
+    bool removed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// LoopbackServer: a small HTTP server on 127.0.0.1 for the tests and the
+// player (`--serve DIR`), so the app can be run against a local catalogue,
+// ad reply and pictures.
+//
+// It serves the files of one folder: the request path (without its query) is
+// a path below the folder; a folder answers with its "index.html" or
+// "index.json". A path that leaves the folder, or names nothing, answers 404.
+// A path can be told to fail instead: answer 404, hang (answer nothing until
+// the server stops, so a client's timeout ends it), or cut the body short
+// (announce the whole length, send half, close). `refusingUrl` gives an
+// address whose connections are refused.
+//
+// Threads: the server answers on its own threads; every method may be called
+// from any thread. `stop` (and the destructor) ends hanging answers first.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace host {
+
+class LoopbackServer {
+public:
+    enum class Fault { None, NotFound, Hang, CutShort };
+
+    explicit LoopbackServer(std::string folder);
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Listens on 127.0.0.1 at `port` (0: any free port). False (with a
+    // reason in `error`) when the folder is missing or the port is taken.
+    bool start(int port, std::string& error);
+    void stop();
+    bool isRunning() const;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:PORT", no trailing "/".
+    std::string baseUrl() const;
+
+    // The fault for an exact request path ("/ad"); the empty path stands for
+    // every path without a fault of its own.
+    void setFault(const std::string& path, Fault fault);
+    void clearFaults();
+
+    // Requests received so far, served or not.
+    std::size_t requestCount() const;
+
+    // An address on this machine where nothing listens: a port bound but not
+    // listening, kept while the server lives, so a connection is refused.
+    std::string refusingUrl();
+
+private:
+    Fault faultFor(const std::string& path) const;
+    // Full path of the file a request path names; empty when none.
+    std::string fileFor(const std::string& requestPath) const;
+
+    std::string folder_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread listener_;
+    int port_ = 0;
+    int refusingSocket_ = -1;
+    int refusingPort_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+    std::map<std::string, Fault> faults_;
+    std::size_t requests_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,162 @@
+// Delivery on the virtual clock: an outcome comes at the first frame start at
+// or after its start plus the latency, never in the frame start that began
+// it, and the same run gives the same timeline however the machine runs.
+#include "engine/network/network_service.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/network/downloader.h"
+#include "engine/network/http_client.h"
+#include "network_fixture.h"
+
+namespace network_testing {
+namespace {
+
+using Fault = host::LoopbackServer::Fault;
+
+class NetworkServiceTest : public NetworkTest {
+protected:
+    // The network events so far as "time kind op url outcome bytes" lines.
+    std::vector<std::string> networkTimeline() const {
+        std::vector<std::string> lines;
+        for (const auto& event : engine::Recorder::instance().events()) {
+            if (event.kind != "http" && event.kind != "download" && event.kind != "webview") continue;
+            char time[32];
+            std::snprintf(time, sizeof time, "%.4f", event.time);
+            lines.push_back(std::string(time) + " " + event.kind + " " + event.str("op") + " " + event.str("url") +
+                            " " + event.str("outcome") + " " + std::to_string(event.integer("bytes")));
+        }
+        return lines;
+    }
+};
+
+TEST_F(NetworkServiceTest, TheLatencyPicksTheFrameThatHandsTheOutcomeOver) {
+    // Each latency with the frame start (frames stepped after the start)
+    // that must hand over a transfer started at time 0.
+    struct Case {
+        double latency;
+        int frame;
+    };
+    serve("/a.json", "a");
+    for (const Case c : {Case{0.0, 1}, Case{1.0 / 60.0, 2}, Case{0.5, 31}, Case{0.51, 32}}) {
+        SCOPED_TRACE(c.latency);
+        engine::Director::resetInstance();
+        director = engine::Director::getInstance();
+        changeSettings([&](engine::NetworkSettings& s) { s.latency = c.latency; });
+        Notebook heard;
+        engine::HttpClient::getInstance().send(
+            {url("/a.json"), "t", [&](const engine::HttpResponse&) { heard.note(heardNow("success")); }});
+        int frame = 0;
+        while (heard.size() == 0 && frame < 100) {
+            frames(1);
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.frame);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NEAR(heard.all()[0].time, (c.frame - 1) / 60.0, 1e-9);
+    }
+}
+
+TEST_F(NetworkServiceTest, AnOutcomeStartedAtAFrameStartComesAtTheNextOne) {
+    serve("/a.json", "a");
+    serve("/b.json", "b");
+    Notebook heard;
+    engine::HttpClient& http = engine::HttpClient::getInstance();
+    http.send({url("/a.json"), "a", [&](const engine::HttpResponse& first) {
+                   heard.note(heardNow(first.data));
+                   http.send({url("/b.json"), "b", [&](const engine::HttpResponse& second) {
+                                  heard.note(heardNow(second.data));
+                              }});
+               }});
+    frames(1);
+    EXPECT_EQ(heard.size(), 1u);
+    frames(1);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.all()[1].what, "b");
+    EXPECT_NEAR(heard.all()[1].time, 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(NetworkServiceTest, TheSameRunGivesTheSameTimeline) {
+    serve("/catalogue.json", "{\"ads\":[]}");
+    serve("/picture.png", "png");
+    server->setFault("/cut.png", Fault::CutShort);
+    serve("/cut.png", "0123456789");
+    auto runOnce = [&] {
+        engine::Recorder::instance().clear();
+        engine::Director::resetInstance();
+        director = engine::Director::getInstance();
+        changeSettings([](engine::NetworkSettings& s) { s.latency = 0.25; });
+        engine::Downloader downloader;
+        downloader.setOnFileTaskSuccess([&](const engine::DownloadTask& task) {
+            if (task.identifier == "catalogue") {
+                downloader.createDownloadFileTask(url("/picture.png"), "internal/p.png", "picture");
+                downloader.createDownloadFileTask(url("/cut.png"), "internal/cut.png", "cut");
+            }
+        });
+        frames(3);
+        downloader.createDownloadFileTask(url("/catalogue.json"), "internal/ZRVAds.json", "catalogue");
+        engine::HttpClient::getInstance().send({url("/missing"), "impression", nullptr});
+        frames(60);
+        return networkTimeline();
+    };
+    const std::vector<std::string> first = runOnce();
+    ASSERT_EQ(first.size(), 8u);
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(runOnce(), first);
+}
+
+TEST_F(NetworkServiceTest, OnARealTimeClockFramesDoNotWaitForTheNetwork) {
+    server->setFault("/slow.json", Fault::Hang);
+    changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+    Notebook heard;
+    engine::HttpClient::getInstance().send(
+        {url("/slow.json"), "slow", [&](const engine::HttpResponse& r) { heard.note(heardNow(r.succeed ? "ok" : "failed")); }});
+    frames(5);
+    EXPECT_EQ(heard.size(), 0u);
+    EXPECT_EQ(network().pendingTransfers(), 1u);
+    server->stop();  // the hanging answer ends; its outcome comes at a frame after it came
+    // Frames run on until it comes, as a real-time host's would.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (heard.size() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        frames(1);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard.all()[0].onWorker);
+}
+
+TEST_F(NetworkServiceTest, OfflineMakesNoConnection) {
+    serve("/a.json", "a");
+    changeSettings([](engine::NetworkSettings& s) { s.offline = true; });
+    Notebook heard;
+    engine::HttpClient::getInstance().send(
+        {url("/a.json"), "a", [&](const engine::HttpResponse& r) { heard.note(heardNow(engine::networkErrorName(r.error))); }});
+    engine::Downloader downloader;
+    downloader.setOnTaskError([&](const engine::DownloadTask&, const engine::TransferFailure& f) {
+        heard.note(heardNow(engine::networkErrorName(f.error)));
+    });
+    downloader.createDownloadFileTask(url("/a.json"), "a.json", "a");
+    frames(1);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.all()[0].what, "offline");
+    EXPECT_EQ(heard.all()[1].what, "offline");
+    EXPECT_EQ(network().connectionsStarted(), 0u);
+    EXPECT_EQ(server->requestCount(), 0u);
+}
+
+TEST(FetchableAddressTest, OnlyHttpAndHttpsWithAHost) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"http://127.0.0.1:8080/a", true}, {"https://cross.example/x", true}, {"HTTPS://Host/x", true},
+        {"ftp://host/x", false},           {"file:///etc/passwd", false},     {"/cross/v2/ads_request", false},
+        {"", false},                       {"http://", false},                {"http:///path", false},
+        {"javascript:alert(1)", false},    {"httpx://host", false},           {"mevi://close", false},
+    };
+    for (const auto& [address, fetchable] : cases) EXPECT_EQ(engine::isFetchableAddress(address), fetchable) << address;
+}
+
+}  // namespace
+}  // namespace network_testing

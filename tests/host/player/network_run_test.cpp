@@ -1,0 +1,137 @@
+// The player and the network: offline unless told otherwise, --serve runs the
+// app against a local folder, and the network part of the trace repeats.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/simple_audio_player.h"
+#include "engine/resources/sprite_frame_cache.h"
+#include "host/player/player.h"
+#include "support/engine_fixture.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kScript =
+    "0.5 download /cross/v2/ads_request/com.example/android internal/ZRVAds.json\n"
+    "0.5 get /json/\n"
+    "1.0 download /pictures/icon1.png internal/unit_icon_ads1_ads.png\n"
+    "1.0 download /nothing/here missing.json\n";
+
+class PlayerNetworkTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder = fs::temp_directory_path() / ("mevi-player-network-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        put("served/cross/v2/ads_request/com.example/android", "{\"ads\":[]}");
+        put("served/json/index.json", "{\"country\":\"Indonesia\"}");
+        put("served/pictures/icon1.png", std::string(300, 'p'));
+    }
+    void TearDown() override {
+        engine::SimpleAudioPlayer::destroyInstance();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        EngineTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    void put(const std::string& name, const std::string& text) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+
+    // The network lines of a run's trace, the local server's port taken out.
+    std::vector<std::string> networkLines(std::vector<std::string> args) {
+        // Each run on a fresh engine, as a new process would be.
+        engine::SimpleAudioPlayer::destroyInstance();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        EngineTest::TearDown();
+        EngineTest::SetUp();
+        const fs::path trace = folder / "trace.jsonl";
+        fs::remove_all(folder / "writable");
+        args.insert(args.begin(), {"player", "--until", "2", "--writable", (folder / "writable").string(), "--trace",
+                                   trace.string()});
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        Options options;
+        Script script;
+        std::string error;
+        EXPECT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
+        EXPECT_TRUE(parseScript(kScript, script, error)) << error;
+        std::ostringstream summary;
+        EXPECT_EQ(run(options, script, summary), 0);
+
+        std::vector<std::string> lines;
+        std::ifstream in(trace);
+        const std::regex network(R"re("kind":"(http|download|webview)")re");
+        const std::regex port(R"(127\.0\.0\.1:\d+)");
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, network)) lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
+        }
+        return lines;
+    }
+    std::string writtenFile(const std::string& name) const {
+        std::ifstream in(folder / "writable" / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PlayerNetworkTest, ServeGivesTheSameNetworkTraceInTenRuns) {
+    const std::vector<std::string> first = networkLines({"--serve", (folder / "served").string(), "--latency", "0.25"});
+    const std::vector<std::string> expected = {
+        R"({"t":0.500,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/cross/v2/ads_request/com.example/android","id":"internal/ZRVAds.json","file":"internal/ZRVAds.json"})",
+        R"({"t":0.500,"kind":"http","op":"start","url":"http://127.0.0.1:PORT/json/"})",
+        R"({"t":0.750,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/cross/v2/ads_request/com.example/android","outcome":"success","status":200,"bytes":10,"id":"internal/ZRVAds.json","file":"internal/ZRVAds.json"})",
+        R"({"t":0.750,"kind":"http","op":"end","url":"http://127.0.0.1:PORT/json/","outcome":"success","status":200,"bytes":23})",
+        R"({"t":1.000,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/pictures/icon1.png","id":"internal/unit_icon_ads1_ads.png","file":"internal/unit_icon_ads1_ads.png"})",
+        R"({"t":1.000,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/nothing/here","id":"missing.json","file":"missing.json"})",
+        R"({"t":1.250,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/pictures/icon1.png","outcome":"success","status":200,"bytes":300,"id":"internal/unit_icon_ads1_ads.png","file":"internal/unit_icon_ads1_ads.png"})",
+        R"({"t":1.250,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/nothing/here","outcome":"http_error","status":404,"bytes":10,"id":"missing.json","file":"missing.json"})",
+    };
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(writtenFile("internal/ZRVAds.json"), "{\"ads\":[]}");
+    EXPECT_EQ(writtenFile("internal/unit_icon_ads1_ads.png"), std::string(300, 'p'));
+    for (int run = 1; run < 10; ++run) {
+        EXPECT_EQ(networkLines({"--serve", (folder / "served").string(), "--latency", "0.25"}), first) << "run " << run;
+    }
+}
+
+TEST_F(PlayerNetworkTest, WithoutAServerEveryTransferFailsAtOnceOffline) {
+    const std::vector<std::string> lines = networkLines({});
+    ASSERT_EQ(lines.size(), 8u);
+    const std::regex startedAndEndedAtOnce(R"(^\{"t":(0\.500|1\.000),)");
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::regex_search(line, startedAndEndedAtOnce)) << line;
+        if (line.find(R"("op":"end")") != std::string::npos) {
+            EXPECT_NE(line.find(R"("outcome":"offline")"), std::string::npos) << line;
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / "writable" / "internal" / "ZRVAds.json"));
+}
+
+TEST_F(PlayerNetworkTest, ServerPointsAtAnAddressThatRefuses) {
+    // Nothing listens on port 1 here: the requests are made, and fail to connect.
+    const std::vector<std::string> lines = networkLines({"--server", "http://127.0.0.1:1/"});
+    ASSERT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("http://127.0.0.1:PORT/"), std::string::npos) << line;
+        if (line.find(R"("op":"end")") != std::string::npos) {
+            EXPECT_NE(line.find(R"("outcome":"connect")"), std::string::npos) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace player
