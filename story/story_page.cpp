@@ -508,6 +508,9 @@ void StoryPage::handOver() {
         case HandOver::PageTurnForward:
             director->replaceScene(engine::TransitionPageTurn::create(kHandOverSeconds, next, false));
             break;
+        case HandOver::FadeForward:
+            director->replaceScene(engine::TransitionFade::create(kHandOverSeconds, next));
+            break;
     }
 }
 
