@@ -209,7 +209,7 @@ bool SceneTamat::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         if (!CustomVar::isReplacable) return false;
         CustomVar::isReplacable = false;
         ZarvoAudio::playEffect(layout::touchSound, false);
-        bounceThenClose(0.0f);
+        bounceThenClose(0.0);
         return true;
     }
     if (mascot->getBoundingBox().containsPoint(point)) {
@@ -227,10 +227,10 @@ void SceneTamat::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
     bounceThenClose(layout::backKeyWait);
 }
 
-void SceneTamat::bounceThenClose(float waitAfter) {
+void SceneTamat::bounceThenClose(double waitAfter) {
     std::vector<engine::FiniteTimeAction*> steps;
     for (const layout::BounceStep& step : layout::buttonBounce) steps.push_back(engine::ScaleTo::create(step.seconds, step.scale));
-    if (waitAfter > 0.0f) steps.push_back(engine::DelayTime::create(waitAfter));
+    if (waitAfter > 0.0) steps.push_back(engine::DelayTime::create(waitAfter));
     steps.push_back(engine::CallFunc::create([this] { closeScene(); }));
     closeButton->runAction(engine::Sequence::create(steps));
 }

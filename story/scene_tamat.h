@@ -65,7 +65,7 @@ private:
     void buildCharacters();
     void buildLabels();
     // The button bounce on the close button, a wait, then `closeScene`.
-    void bounceThenClose(float waitAfter);
+    void bounceThenClose(double waitAfter);
     void playCharacterSound(engine::Sprite* character, const char* sound);
 
     // Members in the page's order.

@@ -43,7 +43,7 @@ constexpr Text moral{
 
 // --- the two characters -------------------------------------------------------------
 // A character's frame loop: which of its two frames shows in each unit.
-constexpr float frameSeconds = 0.2f;
+constexpr double frameSeconds = 0.2;
 struct Character {
     const char* frames[2];  // 01 and 02
     engine::Vec2 place;
@@ -61,35 +61,35 @@ constexpr std::array<int, 8> grandmotherFrameLoop{0, 0, 1, 0, 0, 0, 0, 0};
 
 // The mascot's hop: up, down with a bounce, a rest (1.2 s).
 constexpr float hopHeight = 30;
-constexpr float hopUpSeconds = 0.4f;
-constexpr float hopDownSeconds = 0.4f;
-constexpr float hopRestSeconds = 0.2f;
+constexpr double hopUpSeconds = 0.4;
+constexpr double hopDownSeconds = 0.4;
+constexpr double hopRestSeconds = 0.2;
 // The grandmother's sway from 7 to -7 degrees and back, then a rest (1.6 s).
 constexpr float swayAngle = -14;
-constexpr float swaySeconds = 0.5f;
-constexpr float swayRestSeconds = 0.3f;
+constexpr double swaySeconds = 0.5;
+constexpr double swayRestSeconds = 0.3;
 
 // How long a character's sound holds the lock over both characters.
-constexpr float soundLockSeconds = 1.2f;
+constexpr double soundLockSeconds = 1.2;
 
 // --- timings ------------------------------------------------------------------------------
 constexpr const char* tune = "sfx/tamat";
 constexpr const char* theme = "sfx/theme";
 constexpr const char* touchSound = "sfx/touch";
-constexpr float tuneSeconds = 13.8f;
+constexpr double tuneSeconds = 13.8;
 // The characters' sound loop after the tune in read-it-myself mode (6.5 s a cycle).
-constexpr float loopBeforeMascot = 2.0f;
-constexpr float loopBeforeGrandmother = 2.0f;
-constexpr float loopAfterGrandmother = 2.5f;
+constexpr double loopBeforeMascot = 2.0;
+constexpr double loopBeforeGrandmother = 2.0;
+constexpr double loopAfterGrandmother = 2.5;
 
 struct BounceStep {
-    float seconds;
+    double seconds;
     float scale;
 };
-constexpr std::array<BounceStep, 5> buttonBounce{{{0.15f, 1.3f}, {0.1f, 0.5f}, {0.1f, 1.0f}, {0.075f, 0.7f},
-                                                  {0.075f, 1.0f}}};
+constexpr std::array<BounceStep, 5> buttonBounce{{{0.15, 1.3f}, {0.1, 0.5f}, {0.1, 1.0f}, {0.075, 0.7f},
+                                                  {0.075, 1.0f}}};
 // The Back key waits this long after the bounce before it closes.
-constexpr float backKeyWait = 0.5f;
+constexpr double backKeyWait = 0.5;
 constexpr double fadeToMenuSeconds = 0.25;
 
 }  // namespace tamat_layout
