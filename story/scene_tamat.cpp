@@ -166,29 +166,22 @@ void SceneTamat::afterOpening() {
 
 void SceneTamat::playAnimCeri() {
     if (!readyCeri) return;
-    playCharacterSound(mascot, layout::mascot.sound);
+    playCharacterSound(mascot, layout::mascot.sound, &SceneTamat::bCeriFinish);
 }
 
 void SceneTamat::playAnimNenek() {
     if (!readyNenek) return;
-    playCharacterSound(grandmother, layout::grandmother.sound);
+    playCharacterSound(grandmother, layout::grandmother.sound, &SceneTamat::bNenekFinish);
 }
 
-void SceneTamat::playCharacterSound(engine::Sprite* character, const char* sound) {
+void SceneTamat::playCharacterSound(engine::Sprite* character, const char* sound, void (SceneTamat::*finish)()) {
     // The page has stopped its sounds for the menu; a loop step in the fade stays silent.
     if (left_) return;
     readyCeri = false;
     readyNenek = false;
     ZarvoAudio::playEffect(sound, false);
-    const bool isMascot = character == mascot;
-    character->runAction(engine::Sequence::create({engine::DelayTime::create(layout::soundLockSeconds),
-                                                   engine::CallFunc::create([this, isMascot] {
-                                                       if (isMascot) {
-                                                           bCeriFinish();
-                                                       } else {
-                                                           bNenekFinish();
-                                                       }
-                                                   })}));
+    character->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(layout::soundLockSeconds), engine::CallFunc::create([this, finish] { (this->*finish)(); })}));
 }
 
 void SceneTamat::bCeriFinish() {

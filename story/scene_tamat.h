@@ -66,7 +66,8 @@ private:
     void buildLabels();
     // The button bounce on the close button, a wait, then `closeScene`.
     void bounceThenClose(double waitAfter);
-    void playCharacterSound(engine::Sprite* character, const char* sound);
+    // Takes the lock over both characters, sounds, and lets `finish` free it 1.2 s later.
+    void playCharacterSound(engine::Sprite* character, const char* sound, void (SceneTamat::*finish)());
 
     // Members in the page's order.
     engine::Sprite* background = nullptr;
