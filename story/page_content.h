@@ -31,6 +31,7 @@ enum class HandOver {
     FadeToMenu,        // depth test off, 1.0 s fade
     PageTurnBackward,  // depth test on, 1.0 s page turn backwards
     PageTurnForward,   // depth test on, 1.0 s page turn forwards
+    FadeForward,       // depth test on, 1.0 s fade (the last page to the ending page)
 };
 
 struct Neighbour {

@@ -5,6 +5,8 @@ namespace story {
 const std::vector<const PageContent*>& allPageContents() {
     static const std::vector<const PageContent*> pages{
         &page01Content(),
+
+        &page09Content(),
     };
     return pages;
 }

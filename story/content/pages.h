@@ -9,6 +9,8 @@ namespace story {
 
 const PageContent& page01Content();
 
+const PageContent& page09Content();
+
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();
 
