@@ -2,16 +2,32 @@
 
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/menu_item_sprite.h"
 #include "placeholders/placeholder_ads.h"
 
 namespace games {
 
 namespace {
 const char* const kMenuScreen = "SceneMenu";
+}
+
+engine::Sprite* packPicture(const char* name) {
+    if (engine::Sprite* sprite = ZarvoRes::createSprite(name)) return sprite;
+    engine::androidLog(engine::LogPriority::Error, "games", "missing picture \"%s\"", name ? name : "");
+    return engine::Sprite::create();
+}
+
+engine::MenuItemSprite* packButton(const char* name, const std::function<void(engine::Ref*)>& callback,
+                                   int placement) {
+    if (engine::MenuItemSprite* button = ZarvoRes::createButton(name, callback, placement, 0)) return button;
+    engine::androidLog(engine::LogPriority::Error, "games", "missing button picture \"%s\"", name ? name : "");
+    return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), callback);
 }
 
 engine::Sequence* buttonBounce(const std::function<void()>& then) {

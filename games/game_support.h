@@ -10,8 +10,11 @@
 #include <functional>
 
 namespace engine {
+class MenuItemSprite;
 class Node;
+class Ref;
 class Sequence;
+class Sprite;
 }  // namespace engine
 
 namespace games {
@@ -20,6 +23,16 @@ namespace games {
 // 1.0 in 0.075 s, then `then` (when given): 0.5 s in all.
 engine::Sequence* buttonBounce(const std::function<void()>& then);
 constexpr double kButtonBounceSeconds = 0.5;
+
+// A sprite of a pack frame, or an empty stand-in (logged) so the screen
+// still builds.
+engine::Sprite* packPicture(const char* name);
+
+// A three-state button of a pack frame (ZarvoRes::createButton), or a plain
+// one of empty pictures (logged), so a screen's Back key still has a button
+// to bounce.
+engine::MenuItemSprite* packButton(const char* name, const std::function<void(engine::Ref*)>& callback,
+                                   int placement);
 
 // The ribbon at the bottom of every game: (512, 50), "fonts/Dimbo.ttf" 35,
 // black text on (100, 100, 255), z order 10.

@@ -10,7 +10,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "engine/input/touch.h"
 #include "navigation/navigation_fixture.h"
+#include "placeholders/placeholder_ads.h"
 
 namespace testing_support {
 
@@ -18,7 +20,34 @@ class GameTest : public NavigationTest {
 protected:
     void SetUp() override {
         NavigationTest::SetUp();
+        ZarvoAds::placeholderInterstitialReady = false;
+        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+        ZarvoCrossAdsInterstitial::placeholderHolds = false;
         loadAppPacks();
+    }
+    void TearDown() override {
+        // A promotion left open lets its continuation go while the app still stands.
+        ZarvoCrossAdsInterstitial::closePlaceholder();
+        ZarvoCrossAdsInterstitial::placeholderHolds = false;
+        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+        ZarvoAds::placeholderInterstitialReady = false;
+        NavigationTest::TearDown();
+    }
+
+    // Whether the screen takes a touch that begins here (without dispatching it).
+    template <typename Screen>
+    static bool takes(Screen* screen, const engine::Vec2& at) {
+        engine::Touch* touch = engine::Touch::create(99, at);
+        return screen->onTouchBegan(touch, nullptr);
+    }
+
+    // Placeholder log lines of one advertising call ("ZarvoAds::showInterstitial").
+    static std::size_t adCalls(const std::string& call) {
+        std::size_t n = 0;
+        for (const auto& e : events("log")) {
+            if (e.str("tag") == "placeholder" && e.str("text") == call) ++n;
+        }
+        return n;
     }
 
     // What the menu's game picker writes before it builds a game.
