@@ -179,7 +179,9 @@ bool SceneResult::pressButton(engine::Sprite* button, int target) {
 }
 
 void SceneResult::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
-    if (keyCode != engine::KeyCode::Back || !CustomVar::isReplacable) return;
+    // The next screen sets the guard again as soon as it is built, before its
+    // fade starts: a closing screen also stays closed by its own flag.
+    if (keyCode != engine::KeyCode::Back || frozen || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout_.sounds.touch, false);
     nextScreen = kToMenu;

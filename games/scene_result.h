@@ -13,8 +13,10 @@
 //
 // The rules that matter:
 // - One hand-over. Replay, menu and Back claim CustomVar::isReplacable
-//   before they close; the hand-over itself runs once, however often the
-//   interstitial's continuation is called.
+//   before they close, and none acts once the closing has started (the next
+//   screen sets the guard again as soon as it is built, before its fade);
+//   the hand-over itself runs once, however often the interstitial's
+//   continuation is called.
 // - A record naming no game (outside 1 to 4) shows no icon, and replay then
 //   leads to the menu instead of nowhere.
 // - The screen never writes the record and stops nothing when it leaves:

@@ -10,7 +10,9 @@ void note(const char* call) { engine::androidLog(engine::LogPriority::Info, "pla
 
 void ZarvoAds::hideBanner() { note("ZarvoAds::hideBanner"); }
 void ZarvoAds::showBanner() { note("ZarvoAds::showBanner"); }
-void ZarvoAds::showInterstitial(bool) { note("ZarvoAds::showInterstitial"); }
+void ZarvoAds::showInterstitial(bool show) {
+    note(show ? "ZarvoAds::showInterstitial(true)" : "ZarvoAds::showInterstitial(false)");
+}
 bool ZarvoAds::placeholderInterstitialReady = false;
 bool ZarvoAds::isInterstitialReady() { return placeholderInterstitialReady; }
 
