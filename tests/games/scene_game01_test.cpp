@@ -351,4 +351,19 @@ TEST_F(Game01Test, HomeOrBackInTheSecondAfterTheLastFindGoesToTheMenuOnce) {
     }
 }
 
+TEST_F(Game01Test, AFifthFindDuringTheHomeBounceStillGoesToTheMenu) {
+    openGame();
+    runUntil(kTapsTaken);
+    for (int row = 1; row <= 4; ++row) tapRow(row);
+    back();
+    runFor(0.1);
+    tapRow(5);
+    EXPECT_EQ(game->getFoundCount(), 5);
+    EXPECT_EQ(game->getNextScreen(), SceneGame01::kToMenu);
+    runFor(2);
+    ASSERT_EQ(handOvers().size(), 1u);
+    EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
+    EXPECT_EQ(GlobalVar::resultsStar, 0);
+}
+
 }  // namespace
