@@ -9,9 +9,6 @@
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 #include "engine/scene/label.h"
@@ -63,15 +60,7 @@ bool SceneGame01::init() {
     homeMenu->setPosition(0, 0);
     addChild(homeMenu, content_.homeMenuZ);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    games::listenToTouchesAndKeys(this);
 
     frozen = false;
     nextScreen = kToMenu;
