@@ -200,7 +200,9 @@ TEST_F(Game01Test, AFindStrikesTheRowJumpsSparklesAndFades) {
     EXPECT_EQ(object->getOpacity(), 0);
     EXPECT_EQ(object->getPosition(), place) << "it keeps its place, unseen";
     runFor(3.0);
-    EXPECT_EQ(sparkles->getParent(), nullptr) << "the burst removed itself";
+    for (engine::Node* child : game->getChildren()) {
+        EXPECT_EQ(dynamic_cast<engine::ParticleSystem*>(child), nullptr) << "the burst removed itself";
+    }
 
     tapObject(number);
     EXPECT_EQ(game->getTapCount(), 1) << "a found object takes no tap";
