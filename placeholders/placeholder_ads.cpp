@@ -10,8 +10,11 @@ void note(const char* call) { engine::androidLog(engine::LogPriority::Info, "pla
 
 void ZarvoAds::hideBanner() { note("ZarvoAds::hideBanner"); }
 void ZarvoAds::showBanner() { note("ZarvoAds::showBanner"); }
-void ZarvoAds::showInterstitial(bool) { note("ZarvoAds::showInterstitial"); }
-bool ZarvoAds::isInterstitialReady() { return false; }
+void ZarvoAds::showInterstitial(bool show) {
+    note(show ? "ZarvoAds::showInterstitial(true)" : "ZarvoAds::showInterstitial(false)");
+}
+bool ZarvoAds::placeholderInterstitialReady = false;
+bool ZarvoAds::isInterstitialReady() { return placeholderInterstitialReady; }
 
 void NativeAds::initWithAdspotID(const char*) { note("NativeAds::initWithAdspotID"); }
 void NativeAds::setOfflineData(const char*, const char*, const char*, const char*) { note("NativeAds::setOfflineData"); }
@@ -39,8 +42,23 @@ void ZarvoCrossAdsDialog::hideExitAds(engine::Node*) {
     isShowingExitAds = false;
 }
 
-bool ZarvoCrossAdsInterstitial::isLoaded() { return false; }
+namespace {
+ZarvoCrossAdsInterstitial::Continuation heldContinuation;
+}
+
+bool ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+bool ZarvoCrossAdsInterstitial::placeholderHolds = false;
+bool ZarvoCrossAdsInterstitial::isLoaded() { return placeholderLoaded; }
 void ZarvoCrossAdsInterstitial::showInterstitial(const Continuation& continuation) {
     note("ZarvoCrossAdsInterstitial::showInterstitial");
+    if (placeholderHolds) {
+        heldContinuation = continuation;
+        return;
+    }
+    if (continuation) continuation(engine::Director::getInstance()->getRunningScene());
+}
+void ZarvoCrossAdsInterstitial::closePlaceholder() {
+    Continuation continuation = std::move(heldContinuation);
+    heldContinuation = nullptr;
     if (continuation) continuation(engine::Director::getInstance()->getRunningScene());
 }

@@ -14,11 +14,9 @@ const char* const kScreensNotBuilt[] = {
     "SceneRead06",
     "SceneRead07",
     "SceneRead08",
-    "SceneGame01",
     "SceneGame02",
     "SceneGame03",
     "SceneGame04",
-    "SceneResult",
     "SceneTokoZarvo",
     "SceneMore",
 };

@@ -15,10 +15,15 @@ protected:
         if (sink) Recorder::instance().removeSink(sink);
         MenuTest::TearDown();
     }
-    // Runs when a log line containing the text is recorded.
-    void onLog(const std::string& text, std::function<void()> action) {
-        sink = Recorder::instance().addSink([text, action](const TraceEvent& e) {
-            if (e.kind == "log" && e.str("text").find(text) != std::string::npos) action();
+    // While the screen is built: its placeholder says so, a built screen sends its analytics event.
+    void onScreenBuilt(const std::string& screen, std::function<void()> action) {
+        sink = Recorder::instance().addSink([screen, action](const TraceEvent& e) {
+            const TraceValue* args = e.find("args");
+            if ((e.kind == "log" && e.str("text") == "placeholder screen " + screen + " opened") ||
+                (e.kind == "java" && e.str("method") == "logScreen" && args &&
+                 args->toText().find(screen) != std::string::npos)) {
+                action();
+            }
         });
     }
     // Where a point of a panel is on screen right now (the panel may be moving).
@@ -154,7 +159,7 @@ TEST_P(MenuGameChoiceTest, AGameButtonRecordsTheGameBeforeTheGameIsBuiltAndFades
     const std::string screen = "SceneGame0" + std::to_string(game.gameIndex + 1);
     int typeSeen = -1;
     int gameSeen = -1;
-    onLog("placeholder screen " + screen + " opened", [&] {
+    onScreenBuilt(screen, [&] {
         typeSeen = GlobalVar::resultsType;
         gameSeen = GlobalVar::resultsGame;
     });

@@ -44,7 +44,7 @@ protected:
                 event.find("args")->asArray()[0].asString() == "SceneMenu") {
                 break;
             }
-            if (event.kind == "log" && event.str("text") == "ZarvoAds::showInterstitial") ++count;
+            if (event.kind == "log" && event.str("text").rfind("ZarvoAds::showInterstitial", 0) == 0) ++count;
         }
         return count;
     }
