@@ -1,4 +1,7 @@
 #include "core/screen_directory.h"
+#include "games/scene_game04.h"
 
 // The mini-games and the result screen register here as they are built.
-void registerGameScreens() {}
+void registerGameScreens() {
+    ScreenDirectory::registerScreen("SceneGame04", &SceneGame04::scene);
+}

@@ -154,9 +154,16 @@ TEST_P(MenuGameChoiceTest, AGameButtonRecordsTheGameBeforeTheGameIsBuiltAndFades
     const std::string screen = "SceneGame0" + std::to_string(game.gameIndex + 1);
     int typeSeen = -1;
     int gameSeen = -1;
-    onLog("placeholder screen " + screen + " opened", [&] {
-        typeSeen = GlobalVar::resultsType;
-        gameSeen = GlobalVar::resultsGame;
+    // While the game is built: its placeholder's log line, or a built game's screen event.
+    sink = Recorder::instance().addSink([&](const TraceEvent& e) {
+        const bool placeholder = e.kind == "log" && e.str("text").find("placeholder screen " + screen + " opened") !=
+                                                        std::string::npos;
+        const bool built = e.kind == "java" && e.str("method") == "logScreen" && e.toJsonLine().find(screen) !=
+                                                                                    std::string::npos;
+        if (placeholder || built) {
+            typeSeen = GlobalVar::resultsType;
+            gameSeen = GlobalVar::resultsGame;
+        }
     });
     GlobalVar::resultsType = 7;
     GlobalVar::resultsGame = 7;
