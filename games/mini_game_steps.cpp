@@ -8,6 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener_keyboard.h"
+#include "engine/input/event_listener_touch.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "placeholders/placeholder_ads.h"
@@ -31,6 +34,25 @@ engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& 
         engine::MenuItemSprite::create(makeGamePicture("ButtonHome.png"), makeGamePicture("ButtonHome.png"), callback);
     button->setPosition(47, 710);
     return button;
+}
+
+void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
+                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back) {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [began](engine::Touch* touch, engine::Event*) { return began(touch); };
+    touches->onTouchMoved = [moved](engine::Touch* touch, engine::Event*) {
+        if (moved) moved(touch);
+    };
+    touches->onTouchEnded = [ended](engine::Touch* touch, engine::Event*) {
+        if (ended) ended(touch);
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, layer);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [back](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Back) back();
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
 }
 
 void runButtonBounce(engine::Node* button, const std::function<void()>& then) {

@@ -13,10 +13,12 @@
 #include "engine/base/types.h"
 
 namespace engine {
+class Event;
 class MenuItemSprite;
 class Node;
 class Ref;
 class Sprite;
+class Touch;
 }  // namespace engine
 
 namespace games {
@@ -26,6 +28,14 @@ engine::Sprite* makeGamePicture(const char* name);
 
 // "ButtonHome.png" as both pictures (no grey, no shrink), at (47, 710).
 engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& callback);
+
+using TouchHandler = std::function<void(engine::Touch*)>;
+
+// A swallowing one-by-one touch listener (`began` says whether the touch is
+// taken; moves and ends do nothing without a handler) and a keyboard listener
+// whose Back key (code 6) runs `back`, both on the layer.
+void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
+                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back);
 
 // 1.3 in 0.15 s, 0.5 in 0.1 s, 1.0 in 0.1 s, 0.7 in 0.075 s, 1.0 in 0.075 s, then `then`.
 void runButtonBounce(engine::Node* button, const std::function<void()>& then);

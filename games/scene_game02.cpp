@@ -10,10 +10,8 @@
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
+#include "engine/input/touch.h"
 #include "engine/director/director.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
@@ -54,15 +52,9 @@ bool SceneGame02::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-    touches->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    games::listenToTouchesAndBack(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
+        [this] { ButtonHomeCallback(buttonHome); });
 
     playOpening();
     return true;
@@ -211,7 +203,7 @@ void SceneGame02::sBenar() { ZarvoAudio::playEffect("sfx/star", false); }
 
 // --- turns ------------------------------------------------------------------------------------
 
-bool SceneGame02::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool SceneGame02::onTouchBegan(engine::Touch* touch) {
     if (frozen) return false;
     if (!pickReady || openCount > 1) return true;
     const engine::Vec2 point = touch->getLocation();
@@ -303,10 +295,6 @@ void SceneGame02::hapusGambar1() { clearFace(firstCard); }
 void SceneGame02::hapusGambar2() { clearFace(secondCard); }
 
 // --- leaving ------------------------------------------------------------------------------------
-
-void SceneGame02::onKeyPressed(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back) ButtonHomeCallback(buttonHome);
-}
 
 void SceneGame02::ButtonHomeCallback(engine::Ref*) {
     ZarvoAudio::playEffect("sfx/touch", false);

@@ -24,7 +24,6 @@
 #include "games/mini_game_steps.h"
 
 namespace engine {
-class Event;
 class FiniteTimeAction;
 class MenuItemSprite;
 class Node;
@@ -32,7 +31,6 @@ class Ref;
 class Scene;
 class Sprite;
 class Touch;
-enum class KeyCode : int;
 }  // namespace engine
 
 class SceneGame02 : public engine::Layer {
@@ -86,8 +84,7 @@ protected:
     SceneGame02() = default;
 
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onKeyPressed(engine::KeyCode code, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch);
     const games::MemoryLayout& currentLayout() const;
     // x scale to 0, the face changes (with `atTurn`), x scale back.
     engine::FiniteTimeAction* flip(engine::Node* card, const std::function<void()>& atTurn);

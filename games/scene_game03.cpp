@@ -9,10 +9,8 @@
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
+#include "engine/input/touch.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
 #include "engine/platform/file_utils.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/sprite.h"
@@ -86,15 +84,10 @@ bool SceneGame03::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    games::listenToTouchesAndBack(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this] { ButtonHomeCallback(buttonHome); });
 
     playOpening();
     return true;
@@ -206,7 +199,7 @@ void SceneGame03::bTouchFinish() { touchReady = true; }
 
 // --- drawing a path ------------------------------------------------------------------------------
 
-bool SceneGame03::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool SceneGame03::onTouchBegan(engine::Touch* touch) {
     if (frozen) return false;
     engine::Node* child = getChild();
     if (touchReady && child && child->getBoundingBox().containsPoint(touch->getLocation())) {
@@ -220,7 +213,7 @@ bool SceneGame03::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void SceneGame03::onTouchMoved(engine::Touch* touch, engine::Event*) {
+void SceneGame03::onTouchMoved(engine::Touch* touch) {
     if (!drawing) return;
     const engine::Vec2 point = touch->getLocation();
     const engine::Vec2 previous = touch->getPreviousLocation();
@@ -243,7 +236,7 @@ void SceneGame03::onTouchMoved(engine::Touch* touch, engine::Event*) {
     }
 }
 
-void SceneGame03::onTouchEnded(engine::Touch* touch, engine::Event*) { startJalan(touch->getLocation()); }
+void SceneGame03::onTouchEnded(engine::Touch* touch) { startJalan(touch->getLocation()); }
 
 // --- the walk ---------------------------------------------------------------------------------------
 
@@ -324,10 +317,6 @@ void SceneGame03::cekSelesai() {
 void SceneGame03::sStar() { ZarvoAudio::playEffect("sfx/star", false); }
 
 // --- leaving -----------------------------------------------------------------------------------------
-
-void SceneGame03::onKeyPressed(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back) ButtonHomeCallback(buttonHome);
-}
 
 void SceneGame03::ButtonHomeCallback(engine::Ref*) {
     if (!CustomVar::isReplacable || !handOver_.claim()) return;

@@ -29,14 +29,12 @@
 
 namespace engine {
 class DrawNode;
-class Event;
 class MenuItemSprite;
 class Node;
 class Ref;
 class Scene;
 class Sprite;
 class Touch;
-enum class KeyCode : int;
 }  // namespace engine
 
 class SceneGame03 : public engine::Layer {
@@ -96,10 +94,9 @@ protected:
     SceneGame03() = default;
 
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onKeyPressed(engine::KeyCode code, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
     engine::Sprite* makeDirectionSprite(const char* first, const char* second, int tag);
 
     engine::DrawNode* pathNode = nullptr;

@@ -11,9 +11,7 @@
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
+#include "engine/input/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
@@ -54,15 +52,9 @@ bool SceneGame04::init() {
 
     buildNodes();
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-    touches->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    games::listenToTouchesAndBack(
+        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
+        [this] { defaultButtonCallback(buttonHome); });
 
     questionBoard->setScale(layout::questionBoardScale);
     frozen = false;
@@ -232,7 +224,7 @@ void SceneGame04::playNama(float) {
 
 // --- answers ------------------------------------------------------------------------------
 
-bool SceneGame04::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool SceneGame04::onTouchBegan(engine::Touch* touch) {
     if (frozen) return false;
     const engine::Vec2 point = touch->getLocation();
     for (std::size_t k = 0; k < answerPanels.size(); ++k) {
@@ -254,17 +246,7 @@ void SceneGame04::showBenar(int panel) {
     char cheer[32];
     std::snprintf(cheer, sizeof cheer, "sfx/true%d", GlobalVar::getRandom(1, 4));
     ZarvoAudio::playEffect(cheer, false);
-    for (int k = 1; k <= 3; ++k) {
-        engine::Sprite* answerPanel = answerPanels[static_cast<std::size_t>(k - 1)];
-        engine::Sprite* number = numberSprites[static_cast<std::size_t>(k - 1)];
-        if (k == panel) {
-            answerPanel->runAction(answerPulse());
-            number->runAction(answerPulse());
-        } else {
-            answerPanel->runAction(engine::EaseBackIn::create(engine::ScaleTo::create(0.5, 0.0f)));
-            number->runAction(engine::EaseBackIn::create(engine::ScaleTo::create(0.5, 0.0f)));
-        }
-    }
+    answerFeedback(panel, [] { return engine::EaseBackIn::create(engine::ScaleTo::create(0.5, 0.0f)); });
     runAction(engine::Sequence::create({
         engine::DelayTime::create(layout::nextQuestionDelay),
         engine::CallFunc::create([this] { generateSoal(); }),
@@ -281,22 +263,19 @@ void SceneGame04::showSalah(int panel) {
         engine::CallFunc::create([this] { unfreeze(); }),
     }));
     ZarvoAudio::playEffect("sfx/wrong", false);
-    for (int k = 1; k <= 3; ++k) {
-        engine::Sprite* answerPanel = answerPanels[static_cast<std::size_t>(k - 1)];
-        engine::Sprite* number = numberSprites[static_cast<std::size_t>(k - 1)];
-        if (k == panel) {
-            answerPanel->runAction(answerPulse());
-            number->runAction(answerPulse());
-        } else {
-            for (engine::Sprite* node : {answerPanel, number}) {
-                node->runAction(
-                    engine::Sequence::create({engine::ScaleTo::create(0.2, 0.0f), engine::ScaleTo::create(0.3, 1.0f)}));
-            }
-        }
-    }
+    answerFeedback(panel, [] {
+        return engine::Sequence::create({engine::ScaleTo::create(0.2, 0.0f), engine::ScaleTo::create(0.3, 1.0f)});
+    });
     score -= layout::wrongAnswerPoints;
     if (score < 0) score = 0;
     showScore();
+}
+
+void SceneGame04::answerFeedback(int panel, const std::function<engine::FiniteTimeAction*()>& others) {
+    for (std::size_t k = 0; k < answerPanels.size(); ++k) {
+        const bool tapped = static_cast<int>(k) + 1 == panel;
+        for (engine::Sprite* node : {answerPanels[k], numberSprites[k]}) node->runAction(tapped ? answerPulse() : others());
+    }
 }
 
 void SceneGame04::showScore() { GlobalVar::setLabelWithValue(scoreLabel, score, 4); }
@@ -304,10 +283,6 @@ void SceneGame04::showScore() { GlobalVar::setLabelWithValue(scoreLabel, score, 
 void SceneGame04::unfreeze() { frozen = false; }
 
 // --- leaving ---------------------------------------------------------------------------------
-
-void SceneGame04::onKeyPressed(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back) defaultButtonCallback(buttonHome);
-}
 
 void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
     ZarvoAudio::playEffect("sfx/touch", false);

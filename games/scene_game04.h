@@ -17,20 +17,20 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
 #include "games/mini_game_steps.h"
 
 namespace engine {
-class Event;
+class FiniteTimeAction;
 class Label;
 class MenuItemSprite;
 class Ref;
 class Scene;
 class Sprite;
 class Touch;
-enum class KeyCode : int;
 }  // namespace engine
 
 class SceneGame04 : public engine::Layer {
@@ -79,9 +79,10 @@ private:
     SceneGame04() = default;
 
     void buildNodes();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onKeyPressed(engine::KeyCode code, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch);
     void showScore();
+    // The tapped panel and its number pulse; the other two run what `others` makes.
+    void answerFeedback(int panel, const std::function<engine::FiniteTimeAction*()>& others);
 
     engine::Sprite* background = nullptr;
     engine::Sprite* questionBoard = nullptr;

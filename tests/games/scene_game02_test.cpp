@@ -68,6 +68,20 @@ protected:
         return judged;
     }
 
+    // Plays levels 1 to 4 and level 5 up to its last pair, which it picks.
+    void pickTheLastPair() {
+        for (int level = 1; level <= 4; ++level) playLevel();
+        waitForPicks();
+        const auto last = pairs();
+        for (std::size_t i = 0; i + 1 < last.size(); ++i) {
+            tapCard(last[i].first);
+            tapCard(last[i].second);
+            runFor(kJudged + kMatchReady + 0.02);
+        }
+        tapCard(last.back().first);
+        tapCard(last.back().second);
+    }
+
     SceneGame02* game = nullptr;
 };
 
@@ -223,16 +237,7 @@ TEST_F(MemoryGameTest, FiveLevelsEndOnTheResultScreenAQuarterSecondAfterTheLastP
 }
 
 TEST_F(MemoryGameTest, HomeInTheLastQuarterSecondLeadsToTheMenuAndOnlyThere) {
-    for (int level = 1; level <= 4; ++level) playLevel();
-    waitForPicks();
-    const auto last = pairs();
-    for (std::size_t i = 0; i + 1 < last.size(); ++i) {
-        tapCard(last[i].first);
-        tapCard(last[i].second);
-        runFor(kJudged + kMatchReady + 0.02);
-    }
-    tapCard(last.back().first);
-    tapCard(last.back().second);
+    pickTheLastPair();
     const double judged = now() + kJudged;
     runUntil(judged + 0.1);
     ASSERT_EQ(game->getNextScreen(), SceneGame02::ToResult);
@@ -266,16 +271,7 @@ TEST_F(MemoryGameTest, HomeBouncesThenFadesToTheMenuAndASecondPressOnlySounds) {
 }
 
 TEST_F(MemoryGameTest, HomeBeforeTheLastPairKeepsTheMenuAsTheOnlyHandOver) {
-    for (int level = 1; level <= 4; ++level) playLevel();
-    waitForPicks();
-    const auto last = pairs();
-    for (std::size_t i = 0; i + 1 < last.size(); ++i) {
-        tapCard(last[i].first);
-        tapCard(last[i].second);
-        runFor(kJudged + kMatchReady + 0.02);
-    }
-    tapCard(last.back().first);
-    tapCard(last.back().second);
+    pickTheLastPair();
     runFor(0.4);
     back();  // bounces until 0.1 s after the last pair is judged
     runFor(2.0);
