@@ -14,9 +14,6 @@ const char* const kScreensNotBuilt[] = {
     "SceneRead06",
     "SceneRead07",
     "SceneRead08",
-    "SceneGame02",
-    "SceneGame03",
-    "SceneGame04",
     "SceneTokoZarvo",
     "SceneMore",
 };
