@@ -17,8 +17,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(PageContent, EveryPageIsSound) {
-    const PageContent* pages[] = {&story::page01Content()};
-    for (const PageContent* page : pages) {
+    for (const PageContent* page : story::allPageContents()) {
         EXPECT_TRUE(story::checkPageContent(*page).empty()) << joined(story::checkPageContent(*page));
     }
 }
