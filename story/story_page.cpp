@@ -254,10 +254,10 @@ void StoryPage::sVoice() {
     const std::vector<VoiceClip>& clips = content_.settings.voiceClips;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string step = clips[i].step;
-        steps.push_back(engine::DelayTime::create(static_cast<float>(clips[i].delay)));
+        steps.push_back(engine::DelayTime::create(clips[i].delay));
         steps.push_back(engine::CallFunc::create([this, step]() { runPageStep(step); }));
     }
-    steps.push_back(engine::DelayTime::create(static_cast<float>(content_.settings.lastDelay)));
+    steps.push_back(engine::DelayTime::create(content_.settings.lastDelay));
     steps.push_back(engine::CallFunc::create([this]() { cekOtomatis(); }));
     runAction(engine::Sequence::create(steps));
 }
