@@ -1,6 +1,8 @@
 #include "core/screen_directory.h"
 #include "story/scene_read01.h"
+#include "story/scene_read02.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
+    ScreenDirectory::registerScreen("SceneRead02", &SceneRead02::scene);
 }

@@ -8,6 +8,7 @@
 namespace story {
 
 const PageContent& page01Content();
+const PageContent& page02Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

@@ -1,0 +1,137 @@
+// The moments of story pages 2 onward that their tables single out:
+// overlapping rectangles, speech bubbles that float unseen, a second reading
+// of a line, pictures that leave the screen and come back, two poses of one
+// grasshopper, blinking eyes, and fades whose easing overshoots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/resources/sprite_frame_cache.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/menu_item_toggle.h"
+#include "story/scene_read02.h"
+#include "story/story_page_fixture.h"
+
+namespace {
+
+using story_testing::kFrame;
+using story_testing::kHalfFrame;
+using story_testing::Mode;
+
+class StoryPagesEdgeTest : public story_testing::StoryPageTest {
+protected:
+    story::StoryPage* openQuiet(engine::Scene* (*scene)()) {
+        chooseMode(Mode::ReadItMyself);
+        CustomVar::playVoice = false;
+        return open<story::StoryPage>(scene);
+    }
+    static bool near(const engine::Vec2& a, const engine::Vec2& b, float within = 1e-3f) {
+        return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within;
+    }
+};
+
+// --- overlapping rectangles ----------------------------------------------------------------
+
+struct Overlap {
+    const char* name;
+    engine::Scene* (*scene)();
+    engine::Vec2 point;
+    const char* earlier;  // in touch-test order
+    const char* later;
+};
+
+void PrintTo(const Overlap& overlap, std::ostream* out) { *out << overlap.name; }
+
+class StoryPagesOverlapTest : public StoryPagesEdgeTest, public ::testing::WithParamInterface<Overlap> {};
+
+// The earlier target takes the touch while it is ready, the later one while
+// the earlier is busy; with both busy the touch is still taken.
+TEST_P(StoryPagesOverlapTest, ABusyTargetPassesTheTouchOn) {
+    const Overlap& overlap = GetParam();
+    story::StoryPage* page = openQuiet(overlap.scene);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(touchTaken(page, overlap.point));
+    EXPECT_FALSE(page->isReady(overlap.earlier));
+    EXPECT_TRUE(page->isReady(overlap.later));
+    frames(1);
+    EXPECT_TRUE(touchTaken(page, overlap.point));
+    EXPECT_FALSE(page->isReady(overlap.later));
+    frames(1);
+    std::vector<std::string> busyBefore;
+    for (const story::TouchTarget& target : page->getContent().targets) {
+        if (!page->isReady(target.name)) busyBefore.push_back(target.name);
+    }
+    EXPECT_TRUE(touchTaken(page, overlap.point));
+    std::vector<std::string> busyAfter;
+    for (const story::TouchTarget& target : page->getContent().targets) {
+        if (!page->isReady(target.name)) busyAfter.push_back(target.name);
+    }
+    EXPECT_EQ(busyAfter, busyBefore);
+}
+
+const Overlap kOverlaps[] = {
+    {"Page2AnakMakanan", &SceneRead02::scene, {437, 340}, "Anak", "Makanan"},
+    {"Page2IbuMakanan", &SceneRead02::scene, {665, 300}, "Ibu", "Makanan"},
+    {"Page2IbuLaba", &SceneRead02::scene, {670, 260}, "Ibu", "Laba"},
+    {"Page2KucingLaba", &SceneRead02::scene, {640, 196}, "Kucing", "Laba"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
+                         [](const ::testing::TestParamInfo<Overlap>& info) { return info.param.name; });
+
+// --- page 2 ----------------------------------------------------------------------------------
+
+// The bubbles float from the opening, voice or not, and show only while the
+// daughter speaks: they fade in wherever their loops have taken them.
+TEST_F(StoryPagesEdgeTest, Page2BubblesFloatUnseenAndShowOnlyWhileTheDaughterSpeaks) {
+    story::StoryPage* page = openQuiet(&SceneRead02::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* small = page->getPicture("BallText3");
+    engine::Sprite* dream = page->getPicture("BallTextPerhiasan");
+    runUntilPageTime(0.15);
+    EXPECT_NEAR(small->getRotation(), -5.0f, 0.5f);  // rotateto -10 over 0.3 s, half way
+    EXPECT_GT(dream->getPositionY(), 597.0f);
+    for (const char* bubble : {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}) {
+        EXPECT_EQ(page->getPicture(bubble)->getOpacity(), 0) << bubble;
+    }
+
+    runUntilPageTime(3.0);
+    page->playAnim("Anak");
+    runFor(1.0);
+    for (const char* bubble : {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}) {
+        EXPECT_EQ(page->getPicture(bubble)->getOpacity(), 255) << bubble;
+    }
+    runFor(1.4 + kFrame);
+    EXPECT_TRUE(page->isReady("Anak"));
+    for (const char* bubble : {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}) {
+        EXPECT_EQ(page->getPicture(bubble)->getOpacity(), 0) << bubble;
+        EXPECT_GT(page->getPicture(bubble)->getNumberOfRunningActions(), 0u) << bubble << " stopped floating";
+    }
+}
+
+// Makanan is ready again at 1.0 s while its other tracks run to 1.4 s: a
+// second run on top of the first still brings every picture home.
+TEST_F(StoryPagesEdgeTest, Page2FoodTouchedAgainBeforeItsTracksEndStillComesHome) {
+    story::StoryPage* page = openQuiet(&SceneRead02::scene);
+    ASSERT_NE(page, nullptr);
+    const char* food[] = {"Apel 1", "Apel 2", "Apel 3", "SayurTempat", "SayurPiring", "Gelas 1", "Gelas 2"};
+    std::vector<engine::Vec2> places;
+    for (const char* name : food) places.push_back(page->getPicture(name)->getPosition());
+    const engine::Vec2 point(550, 340);
+    tap(point);
+    runFor(1.0 + kFrame);
+    ASSERT_TRUE(page->isReady("Makanan"));
+    tap(point);
+    EXPECT_FALSE(page->isReady("Makanan"));
+    runFor(1.5);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(near(page->getPicture(food[i])->getPosition(), places[i])) << food[i];
+        EXPECT_EQ(page->getPicture(food[i])->getNumberOfRunningActions(), 0u) << food[i];
+    }
+}
+
+}  // namespace

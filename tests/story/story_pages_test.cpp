@@ -1,0 +1,241 @@
+// Story pages 2 onward against the numbers their tables write out: when each
+// clip starts and which line it turns red, when the end of the voice clips
+// comes and where the page then turns, the auto chain's order and each
+// target's finish time, and every picture back in its place after each
+// target (twice over, so anchors already set are tried too), save the turns
+// the page keeps on purpose.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/menu_item_toggle.h"
+#include "story/scene_read02.h"
+#include "story/story_page_fixture.h"
+
+namespace {
+
+using story_testing::kFrame;
+using story_testing::kHalfFrame;
+using story_testing::Mode;
+
+struct Clip {
+    const char* file;
+    double at;  // seconds after the opening
+    int line;   // the label that turns red
+    int slot;   // the clip-id slot it takes
+};
+
+struct ChainStep {
+    const char* target;
+    double finishesAfter;
+};
+
+struct PageNumbers {
+    const char* name;
+    engine::Scene* (*scene)();
+    std::vector<Clip> clips;
+    double endOfVoice;
+    const char* next;
+    std::vector<ChainStep> chain;  // from the chain head, once round
+    // Pictures a run leaves turned on purpose, by how much (degrees, clockwise).
+    std::map<std::string, float> turnPerRun;
+    // Pictures an ambient loop keeps moving: not back in place, but unseen
+    // whenever no target shows them.
+    std::vector<std::string> ambient;
+};
+
+void PrintTo(const PageNumbers& page, std::ostream* out) { *out << page.name; }
+
+const PageNumbers kPages[] = {
+    {"SceneRead02",
+     &SceneRead02::scene,
+     {{"sfx/vid02a", 1.0, 1, 1}, {"sfx/vid02b", 4.9, 2, 2}, {"sfx/vid02c", 10.8, 3, 3}, {"sfx/vid02d", 15.0, 4, 4}},
+     19.2,
+     "SceneRead03",
+     {{"Anak", 2.4},
+      {"Ibu", 1.6},
+      {"Makanan", 1.0},
+      {"Kursi", 1.0},
+      {"Labu", 1.5},
+      {"Cicak", 1.6},
+      {"Kucing", 2.5},
+      {"Laba", 1.6},
+      {"Vas", 2.6},
+      {"Tungku", 1.7}},
+     {},
+     {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}},
+};
+
+class StoryPagesTest : public story_testing::StoryPageTest, public ::testing::WithParamInterface<PageNumbers> {
+protected:
+    void openPage(Mode mode, bool voice = true) {
+        chooseMode(mode);
+        CustomVar::playVoice = voice;
+        page = open<story::StoryPage>(GetParam().scene);
+        ASSERT_NE(page, nullptr);
+    }
+
+    bool isAmbient(const std::string& picture) const {
+        for (const std::string& name : GetParam().ambient) {
+            if (name == picture) return true;
+        }
+        return false;
+    }
+
+    story::StoryPage* page = nullptr;
+};
+
+TEST_P(StoryPagesTest, ReadsEachClipOnTimeAndEndsTheVoiceOnTime) {
+    const PageNumbers& numbers = GetParam();
+    openPage(Mode::ReadItMyself);
+    for (const Clip& clip : numbers.clips) {
+        runUntilPageTime(clip.at + kFrame);
+        const std::vector<double> times = effectTimes(clip.file);
+        ASSERT_EQ(times.size(), 1u) << clip.file;
+        EXPECT_NEAR(times[0], clip.at, kHalfFrame) << clip.file;
+        EXPECT_EQ(redLine(page), clip.line) << clip.file;
+        EXPECT_EQ(page->getVoiceClipId(clip.slot),
+                  traced("effect", "name", std::string(clip.file) + ".ogg")[0].integer("id"))
+            << clip.file;
+    }
+    runUntilPageTime(numbers.endOfVoice - 2 * kFrame);
+    EXPECT_EQ(page->getVoiceToggle()->getSelectedIndex(), 0u);
+    runUntilPageTime(numbers.endOfVoice + kFrame);
+    EXPECT_EQ(page->getVoiceToggle()->getSelectedIndex(), 1u);
+    EXPECT_EQ(redLine(page), 0);
+    EXPECT_TRUE(traced("scene", "op", "replace").empty());  // read-it-myself: the page stays
+}
+
+TEST_P(StoryPagesTest, AutoModeRunsTheChainInOrderAndTurnsAtTheEndOfTheVoice) {
+    const PageNumbers& numbers = GetParam();
+    openPage(Mode::Auto);
+
+    // The starts the chain must make: each target when the one before finishes, round and round.
+    struct Start {
+        std::string target;
+        double at;
+    };
+    std::vector<Start> expected;
+    for (double at = 0.0; at < numbers.endOfVoice - kHalfFrame;) {
+        const ChainStep& step = numbers.chain[expected.size() % numbers.chain.size()];
+        expected.push_back({step.target, at});
+        at += step.finishesAfter;
+    }
+
+    std::vector<Start> seen;
+    std::map<std::string, bool> wasReady;
+    for (const story::TouchTarget& target : page->getContent().targets) wasReady[target.name] = true;
+    auto look = [&]() {
+        for (auto& [target, ready] : wasReady) {
+            const bool now = page->isReady(target);
+            if (ready && !now) seen.push_back({target, pageTime()});
+            ready = now;
+        }
+    };
+    look();
+    while (traced("scene", "op", "replace").empty() && pageTime() < numbers.endOfVoice + 1.0) {
+        frames(1);
+        look();
+    }
+
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].target, expected[k].target) << "start " << k;
+        EXPECT_NEAR(seen[k].at, expected[k].at, kHalfFrame) << expected[k].target;
+    }
+    const auto turns = traced("scene", "op", "replace");
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_NEAR(turns[0].time - openedAt, numbers.endOfVoice, kHalfFrame);
+    EXPECT_EQ(turns[0].str("transition"), "page_turn");
+    EXPECT_EQ(turns[0].str("scene"), numbers.next);
+    EXPECT_TRUE(depthTestAtHandOver());
+}
+
+TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
+    const PageNumbers& numbers = GetParam();
+    struct Look {
+        engine::Rect box;
+        engine::Vec2 position;
+        float rotation;
+        int opacity;
+        bool visible;
+        bool flipped;
+        engine::Ref* frame;
+    };
+    auto lookOf = [](engine::Sprite* sprite) {
+        return Look{sprite->getBoundingBox(), sprite->getPosition(), sprite->getRotation(), sprite->getOpacity(),
+                    sprite->isVisible(),      sprite->isFlippedX(),  sprite->getSpriteFrame()};
+    };
+    auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-3f; };
+    auto sameTurn = [](float a, float b) {
+        const float apart = std::fmod(std::fabs(a - b), 360.0f);
+        return std::min(apart, 360.0f - apart) <= 1e-3f;
+    };
+
+    openPage(Mode::ReadItMyself, false);
+    const story::PageContent& content = page->getContent();
+    for (int round = 1; round <= 2; ++round) {
+        for (const ChainStep& step : numbers.chain) {
+            const std::string where = std::string(step.target) + ", round " + std::to_string(round);
+            std::map<std::string, Look> before;
+            for (const story::PagePicture& picture : content.pictures) {
+                before[picture.shortName] = lookOf(page->getPicture(picture.shortName));
+            }
+            const double startedAt = director->getTotalTime();
+            page->playAnim(step.target);
+            double finishedAfter = -1.0;
+            auto anyStillMoving = [&]() {
+                for (const story::PagePicture& picture : content.pictures) {
+                    if (!isAmbient(picture.shortName) &&
+                        page->getPicture(picture.shortName)->getNumberOfRunningActions() > 0) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            while (director->getTotalTime() - startedAt < 6.0 && (finishedAfter < 0 || anyStillMoving())) {
+                frames(1);
+                if (finishedAfter < 0 && page->isReady(step.target)) {
+                    finishedAfter = director->getTotalTime() - startedAt;
+                }
+            }
+            EXPECT_NEAR(finishedAfter, step.finishesAfter, kHalfFrame) << where;
+
+            for (const story::PagePicture& picture : content.pictures) {
+                const std::string name = picture.shortName;
+                const Look now = lookOf(page->getPicture(name));
+                const Look& was = before[name];
+                if (isAmbient(name)) {
+                    EXPECT_EQ(now.opacity, 0) << where << ": " << name << " shows";
+                    continue;
+                }
+                const auto turn = numbers.turnPerRun.find(name);
+                const bool turnedOnPurpose = turn != numbers.turnPerRun.end() && step.target == std::string("Vas2");
+                const float turnedBy = turnedOnPurpose ? turn->second : 0.0f;
+                EXPECT_TRUE(sameTurn(now.rotation, was.rotation + turnedBy))
+                    << where << ": " << name << " turned " << now.rotation - was.rotation;
+                // A turned picture's box is wider: its place is where its anchor stands.
+                const engine::Vec2 nowAt = turnedOnPurpose ? now.position : now.box.origin;
+                const engine::Vec2 wasAt = turnedOnPurpose ? was.position : was.box.origin;
+                EXPECT_TRUE(near(nowAt.x, wasAt.x) && near(nowAt.y, wasAt.y))
+                    << where << ": " << name << " at " << nowAt.x << ", " << nowAt.y << " instead of " << wasAt.x
+                    << ", " << wasAt.y;
+                EXPECT_EQ(now.opacity, was.opacity) << where << ": " << name;
+                EXPECT_EQ(now.visible, was.visible) << where << ": " << name;
+                EXPECT_EQ(now.flipped, was.flipped) << where << ": " << name;
+                EXPECT_EQ(now.frame, was.frame) << where << ": " << name << " shows another picture";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesTest, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<PageNumbers>& info) { return info.param.name; });
+
+}  // namespace
