@@ -9,6 +9,7 @@ namespace story {
 
 const PageContent& page01Content();
 const PageContent& page02Content();
+const PageContent& page03Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

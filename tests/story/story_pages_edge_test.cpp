@@ -14,6 +14,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_toggle.h"
 #include "story/scene_read02.h"
+#include "story/scene_read03.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -78,6 +79,8 @@ const Overlap kOverlaps[] = {
     {"Page2IbuMakanan", &SceneRead02::scene, {665, 300}, "Ibu", "Makanan"},
     {"Page2IbuLaba", &SceneRead02::scene, {670, 260}, "Ibu", "Laba"},
     {"Page2KucingLaba", &SceneRead02::scene, {640, 196}, "Kucing", "Laba"},
+    {"Page3IbuVas1", &SceneRead03::scene, {400, 620}, "Ibu", "Vas1"},
+    {"Page3Vas1Vas2OnTheEdge", &SceneRead03::scene, {316, 620}, "Vas1", "Vas2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -132,6 +135,87 @@ TEST_F(StoryPagesEdgeTest, Page2FoodTouchedAgainBeforeItsTracksEndStillComesHome
         EXPECT_TRUE(near(page->getPicture(food[i])->getPosition(), places[i])) << food[i];
         EXPECT_EQ(page->getPicture(food[i])->getNumberOfRunningActions(), 0u) << food[i];
     }
+}
+
+// --- page 3 ----------------------------------------------------------------------------------
+
+struct VoiceOffCase {
+    const char* name;
+    double offAt;
+    const char* stopped;  // the clip of line 2 the toggle stops
+    bool secondReadingPlays;
+};
+
+void PrintTo(const VoiceOffCase& c, std::ostream* out) { *out << c.name; }
+
+class Page3VoiceOffTest : public StoryPagesEdgeTest, public ::testing::WithParamInterface<VoiceOffCase> {};
+
+TEST_P(Page3VoiceOffTest, TheToggleStopsTheClipLineTwoHoldsNow) {
+    const VoiceOffCase& c = GetParam();
+    chooseMode(Mode::ReadItMyself);
+    story::StoryPage* page = open<story::StoryPage>(&SceneRead03::scene);
+    ASSERT_NE(page, nullptr);
+    runUntilPageTime(c.offAt);
+    tap(page->getVoiceToggle());
+    const auto clip = traced("effect", "name", std::string(c.stopped) + ".ogg");
+    ASSERT_EQ(clip.size(), 1u);
+    std::vector<long long> stopped;
+    for (const engine::TraceEvent& stop : traced("effect_stop")) stopped.push_back(stop.integer("id"));
+    EXPECT_NE(std::find(stopped.begin(), stopped.end(), clip[0].integer("id")), stopped.end());
+    EXPECT_EQ(redLine(page), 2);
+    runUntilPageTime(7.5);
+    EXPECT_EQ(effectTimes("sfx/vid03badd").size(), c.secondReadingPlays ? 1u : 0u);
+    EXPECT_EQ(redLine(page), 2);  // the second reading, off, recolours nothing
+}
+
+const VoiceOffCase kVoiceOffCases[] = {
+    {"BetweenTheTwoReadings", 5.5, "sfx/vid03b", false},
+    {"DuringTheSecondReading", 7.0, "sfx/vid03badd", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LineTwo, Page3VoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),
+                         [](const ::testing::TestParamInfo<VoiceOffCase>& info) { return info.param.name; });
+
+// The chair tips over; the mouse runs off the right edge, is put beyond the
+// left edge and walks back to its place.
+TEST_F(StoryPagesEdgeTest, Page3MouseRunsOffTheRightEdgeAndComesBackFromTheLeft) {
+    story::StoryPage* page = openQuiet(&SceneRead03::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* mouse = page->getPicture("Tikus");
+    page->playAnim("Kursi");
+    // Its run ends at (1085, 148) in the frame that puts it back: one frame
+    // earlier it is one frame's run short of there.
+    runUntilPageTime(2.6 - kFrame);
+    EXPECT_TRUE(near(mouse->getPosition(), engine::Vec2(1085, 148), 450.0f / 1.2f * kFrame + 1e-3f));
+    runUntilPageTime(2.6 + kFrame);
+    EXPECT_TRUE(near(mouse->getPosition(), engine::Vec2(-38, 341)));
+    runUntilPageTime(3.1);  // resting off screen, then back in 0.7 s
+    EXPECT_NEAR(mouse->getPositionX(), -38.0f, 220.0f * kFrame / 0.7f + 1e-3f);
+    runUntilPageTime(3.8 + kFrame);
+    EXPECT_TRUE(near(mouse->getPosition(), engine::Vec2(182, 341)));
+    EXPECT_TRUE(page->isReady("Kursi"));
+}
+
+// The flowers' back-out fade-in overshoots full opacity: it stays at 255 and
+// never wraps round to transparent.
+TEST_F(StoryPagesEdgeTest, Page3BackOutFadeInStopsAtFullOpacity) {
+    story::StoryPage* page = openQuiet(&SceneRead03::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* flower = page->getPicture("BungaKuning 1");
+    page->playAnim("Vas2");
+    runFor(2.4 + kFrame);  // faded out, back on its stem, fading in
+    int last = flower->getOpacity();
+    EXPECT_LT(last, 64);
+    bool reachedFull = false;
+    while (!page->isReady("Vas2")) {
+        frames(1);
+        const int now = flower->getOpacity();
+        EXPECT_GE(now, last) << "at " << pageTime();
+        reachedFull = reachedFull || now == 255;
+        last = now;
+    }
+    EXPECT_TRUE(reachedFull);
+    EXPECT_EQ(flower->getOpacity(), 255);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_toggle.h"
 #include "story/scene_read02.h"
+#include "story/scene_read03.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -70,6 +71,32 @@ const PageNumbers kPages[] = {
       {"Tungku", 1.7}},
      {},
      {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}},
+    {"SceneRead03",
+     &SceneRead03::scene,
+     {{"sfx/vid03a", 1.0, 1, 1},
+      {"sfx/vid03b", 4.8, 2, 2},
+      {"sfx/vid03badd", 6.8, 2, 2},
+      {"sfx/vid03c", 11.3, 3, 3},
+      {"sfx/vid03d", 15.4, 4, 4}},
+     19.1,
+     "SceneRead04",
+     {{"Ibu", 1.7},
+      {"Sapu", 2.0},
+      {"Cicak", 1.6},
+      {"Vas1", 1.6},
+      {"Vas2", 2.8},
+      {"Kursi", 3.8},
+      {"Gelas", 1.3},
+      {"Tungku", 1.7},
+      {"Bunga", 1.3}},
+     // The falling yellow flowers come back but keep their turn.
+     {{"BungaKuning 1", 100.0f},
+      {"BungaKuning 2", 100.0f},
+      {"BungaKuning 3", 100.0f},
+      {"BungaKuning2 1", -100.0f},
+      {"BungaKuning2 2", -100.0f},
+      {"BungaKuning2 3", -100.0f}},
+     {}},
 };
 
 class StoryPagesTest : public story_testing::StoryPageTest, public ::testing::WithParamInterface<PageNumbers> {
