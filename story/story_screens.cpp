@@ -2,9 +2,11 @@
 #include "story/scene_read01.h"
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
+#include "story/scene_read04.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
     ScreenDirectory::registerScreen("SceneRead02", &SceneRead02::scene);
     ScreenDirectory::registerScreen("SceneRead03", &SceneRead03::scene);
+    ScreenDirectory::registerScreen("SceneRead04", &SceneRead04::scene);
 }

@@ -10,6 +10,7 @@ namespace story {
 const PageContent& page01Content();
 const PageContent& page02Content();
 const PageContent& page03Content();
+const PageContent& page04Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

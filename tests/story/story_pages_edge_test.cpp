@@ -15,6 +15,7 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
+#include "story/scene_read04.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -81,6 +82,11 @@ const Overlap kOverlaps[] = {
     {"Page2KucingLaba", &SceneRead02::scene, {640, 196}, "Kucing", "Laba"},
     {"Page3IbuVas1", &SceneRead03::scene, {400, 620}, "Ibu", "Vas1"},
     {"Page3Vas1Vas2OnTheEdge", &SceneRead03::scene, {316, 620}, "Vas1", "Vas2"},
+    {"Page4IbuBuah1", &SceneRead04::scene, {300, 450}, "Ibu", "Buah1"},
+    {"Page4AnakBuah2", &SceneRead04::scene, {600, 550}, "Anak", "Buah2"},
+    {"Page4Burung1Buah1", &SceneRead04::scene, {400, 660}, "Burung1", "Buah1"},
+    {"Page4Burung2Buah2", &SceneRead04::scene, {530, 500}, "Burung2", "Buah2"},
+    {"Page4Burung3Buah1", &SceneRead04::scene, {400, 420}, "Burung3", "Buah1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -216,6 +222,73 @@ TEST_F(StoryPagesEdgeTest, Page3BackOutFadeInStopsAtFullOpacity) {
     }
     EXPECT_TRUE(reachedFull);
     EXPECT_EQ(flower->getOpacity(), 255);
+}
+
+// --- page 4 ----------------------------------------------------------------------------------
+
+// Two poses of one grasshopper: the jumping one during the jumps, the resting
+// one between and after them.
+TEST_F(StoryPagesEdgeTest, Page4GrasshopperShowsOnePoseAtATime) {
+    story::StoryPage* page = openQuiet(&SceneRead04::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* resting = page->getPicture("BelalangSprite1");
+    engine::Sprite* jumping = page->getPicture("BelalangSprite2");
+    auto seen = [](engine::Sprite* sprite) { return sprite->getOpacity() > 0; };
+    EXPECT_TRUE(seen(resting));
+    EXPECT_FALSE(seen(jumping));
+
+    page->playAnim("Belalang");
+    struct Moment {
+        double at;
+        bool restingSeen;
+        bool jumpingSeen;
+        bool flipped;
+        engine::Vec2 place;  // where the pose seen stands; y 0: mid-jump, x only
+    };
+    const Moment moments[] = {
+        {0.4, false, true, false, {69 + 65 * 0.5f, 0}},   {1.2, true, false, false, {134, 275}},
+        {2.5, false, true, true, {134 - 210 * 0.7f, 0}}, {3.5, false, true, true, {-76, 205}},
+        {3.95, true, false, false, {69, 300}},
+    };
+    for (const Moment& moment : moments) {
+        runUntilPageTime(moment.at);
+        EXPECT_EQ(seen(resting), moment.restingSeen) << moment.at;
+        EXPECT_EQ(seen(jumping), moment.jumpingSeen) << moment.at;
+        engine::Sprite* shown = moment.jumpingSeen ? jumping : resting;
+        EXPECT_EQ(shown->isFlippedX(), moment.flipped) << moment.at;
+        EXPECT_NEAR(shown->getPositionX(), moment.place.x, 1e-3f) << moment.at;
+        if (moment.place.y != 0) {
+            EXPECT_NEAR(shown->getPositionY(), moment.place.y, 1e-3f) << moment.at;
+        }
+    }
+    runUntilPageTime(4.1 + kFrame);
+    EXPECT_TRUE(page->isReady("Belalang"));
+    EXPECT_EQ(resting->getOpacity(), 255);
+    EXPECT_EQ(jumping->getOpacity(), 0);
+    EXPECT_TRUE(near(resting->getPosition(), engine::Vec2(69, 300)));
+    EXPECT_FALSE(resting->isFlippedX());
+}
+
+// The fourth fruit on the right is home 0.2 s before the finish; a touch
+// right after the finish finds all four in their places.
+TEST_F(StoryPagesEdgeTest, Page4RightFruitsAreHomeWhenTheirTargetIsReadyAgain) {
+    story::StoryPage* page = openQuiet(&SceneRead04::scene);
+    ASSERT_NE(page, nullptr);
+    const engine::Vec2 places[] = {{551, 618}, {714, 591}, {802, 501}, {994, 513}};
+    const char* fruits[] = {"Buah1 1", "Buah1 2", "Buah1 3", "Buah1 4"};
+    tap(900, 650);
+    runUntilPageTime(3.2 + kFrame);
+    EXPECT_TRUE(near(page->getPicture("Buah1 4")->getPosition(), places[3]));
+    EXPECT_EQ(page->getPicture("Buah1 4")->getOpacity(), 255);
+    EXPECT_FALSE(page->isReady("Buah2"));
+    runUntilPageTime(3.4 + kFrame);
+    ASSERT_TRUE(page->isReady("Buah2"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(near(page->getPicture(fruits[i])->getPosition(), places[i])) << fruits[i];
+        EXPECT_EQ(page->getPicture(fruits[i])->getOpacity(), 255) << fruits[i];
+    }
+    tap(900, 650);
+    EXPECT_FALSE(page->isReady("Buah2"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
+#include "story/scene_read04.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -96,6 +97,23 @@ const PageNumbers kPages[] = {
       {"BungaKuning2 1", -100.0f},
       {"BungaKuning2 2", -100.0f},
       {"BungaKuning2 3", -100.0f}},
+     {}},
+    {"SceneRead04",
+     &SceneRead04::scene,
+     {{"sfx/vid04a", 1.0, 1, 1}, {"sfx/vid04b", 6.3, 2, 2}, {"sfx/vid04c", 12.4, 3, 3}, {"sfx/vid04d", 17.3, 4, 4}},
+     23.5,
+     "SceneRead05",
+     {{"Ibu", 2.0},
+      {"Anak", 2.0},
+      {"Bunga", 1.6},
+      {"Siput", 2.0},
+      {"Belalang", 4.1},
+      {"Burung1", 1.6},
+      {"Burung2", 1.6},
+      {"Burung3", 1.6},
+      {"Buah1", 3.9},
+      {"Buah2", 3.4}},
+     {},
      {}},
 };
 
