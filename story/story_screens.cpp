@@ -3,10 +3,12 @@
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
+#include "story/scene_read05.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
     ScreenDirectory::registerScreen("SceneRead02", &SceneRead02::scene);
     ScreenDirectory::registerScreen("SceneRead03", &SceneRead03::scene);
     ScreenDirectory::registerScreen("SceneRead04", &SceneRead04::scene);
+    ScreenDirectory::registerScreen("SceneRead05", &SceneRead05::scene);
 }

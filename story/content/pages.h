@@ -11,6 +11,7 @@ const PageContent& page01Content();
 const PageContent& page02Content();
 const PageContent& page03Content();
 const PageContent& page04Content();
+const PageContent& page05Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

@@ -16,6 +16,7 @@
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
+#include "story/scene_read05.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -87,6 +88,8 @@ const Overlap kOverlaps[] = {
     {"Page4Burung1Buah1", &SceneRead04::scene, {400, 660}, "Burung1", "Buah1"},
     {"Page4Burung2Buah2", &SceneRead04::scene, {530, 500}, "Burung2", "Buah2"},
     {"Page4Burung3Buah1", &SceneRead04::scene, {400, 420}, "Burung3", "Buah1"},
+    {"Page5IbuAyam", &SceneRead05::scene, {535, 400}, "Ibu", "Ayam"},
+    {"Page5Pedagang1Pedagang2", &SceneRead05::scene, {816.5f, 300}, "Pedagang1", "Pedagang2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -289,6 +292,46 @@ TEST_F(StoryPagesEdgeTest, Page4RightFruitsAreHomeWhenTheirTargetIsReadyAgain) {
     }
     tap(900, 650);
     EXPECT_FALSE(page->isReady("Buah2"));
+}
+
+// --- page 5 ----------------------------------------------------------------------------------
+
+// The daughter blinks three times and ends with her eyes open.
+TEST_F(StoryPagesEdgeTest, Page5EyesBlinkThreeTimesAndEndOpen) {
+    story::StoryPage* page = openQuiet(&SceneRead05::scene);
+    ASSERT_NE(page, nullptr);
+    engine::SpriteFrameCache* frames_ = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* open = frames_->getSpriteFrameByName("SceneRead05/CewekMataSprite_01.png");
+    engine::SpriteFrame* shut = frames_->getSpriteFrameByName("SceneRead05/CewekMataSprite_02.png");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(shut, nullptr);
+    engine::Sprite* eyes = page->getPicture("CewekMataSprite_01");
+    EXPECT_EQ(eyes->getSpriteFrame(), open);
+
+    page->playAnim("Anak");
+    const double shutFrom[] = {0.6, 1.2, 1.6};
+    for (double at = 0.1; at < 2.0; at += 0.2) {
+        runUntilPageTime(at);
+        bool shouldBeShut = false;
+        for (double from : shutFrom) shouldBeShut = shouldBeShut || (at > from && at < from + 0.2);
+        EXPECT_EQ(eyes->getSpriteFrame(), shouldBeShut ? shut : open) << at;
+    }
+    runUntilPageTime(2.0 + kFrame);
+    EXPECT_TRUE(page->isReady("Anak"));
+    EXPECT_EQ(eyes->getSpriteFrame(), open);
+}
+
+TEST_F(StoryPagesEdgeTest, Page5JewelsPlayBothSoundsAtOnce) {
+    story::StoryPage* page = openQuiet(&SceneRead05::scene);
+    ASSERT_NE(page, nullptr);
+    runUntilPageTime(0.5);
+    tap(80, 260);
+    frames(1);
+    const std::vector<double> first = effectTimes("sfx/Shared/05Permata1");
+    const std::vector<double> second = effectTimes("sfx/Shared/05Permata2");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_DOUBLE_EQ(first[0], second[0]);
 }
 
 }  // namespace

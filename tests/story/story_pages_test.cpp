@@ -18,6 +18,7 @@
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
+#include "story/scene_read05.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -113,6 +114,21 @@ const PageNumbers kPages[] = {
       {"Burung3", 1.6},
       {"Buah1", 3.9},
       {"Buah2", 3.4}},
+     {},
+     {}},
+    {"SceneRead05",
+     &SceneRead05::scene,
+     {{"sfx/vid05a", 1.0, 1, 1}, {"sfx/vid05b", 5.8, 2, 2}, {"sfx/vid05c", 9.5, 3, 3}, {"sfx/vid05d", 13.9, 4, 4}},
+     19.7,
+     "SceneRead06",
+     {{"Anak", 2.0},
+      {"Perhiasan", 1.7},
+      {"Ibu", 1.6},
+      {"Ayam", 2.0},
+      {"Pedagang1", 1.6},
+      {"Pedagang2", 1.6},
+      {"Rusa", 1.6},
+      {"Laba", 1.6}},
      {},
      {}},
 };
