@@ -4,6 +4,7 @@
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
+#include "story/scene_read06.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
@@ -11,4 +12,5 @@ void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead03", &SceneRead03::scene);
     ScreenDirectory::registerScreen("SceneRead04", &SceneRead04::scene);
     ScreenDirectory::registerScreen("SceneRead05", &SceneRead05::scene);
+    ScreenDirectory::registerScreen("SceneRead06", &SceneRead06::scene);
 }

@@ -12,6 +12,7 @@ const PageContent& page02Content();
 const PageContent& page03Content();
 const PageContent& page04Content();
 const PageContent& page05Content();
+const PageContent& page06Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

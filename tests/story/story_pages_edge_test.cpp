@@ -1,7 +1,8 @@
-// The moments of story pages 2 onward that their tables single out:
+// The moments of story pages 2 to 8 that their tables single out:
 // overlapping rectangles, speech bubbles that float unseen, a second reading
-// of a line, pictures that leave the screen and come back, two poses of one
-// grasshopper, blinking eyes, and fades whose easing overshoots.
+// of a line, text moved up for a fifth line, pictures that leave the screen
+// and come back, two poses of one grasshopper, blinking eyes, a drifting
+// butterfly, and fades whose easing overshoots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
+#include "story/scene_read06.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -43,53 +45,53 @@ struct Overlap {
     const char* name;
     engine::Scene* (*scene)();
     engine::Vec2 point;
-    const char* earlier;  // in touch-test order
-    const char* later;
+    std::vector<const char*> targets;  // whose rectangles hold the point, in touch-test order
 };
 
 void PrintTo(const Overlap& overlap, std::ostream* out) { *out << overlap.name; }
 
 class StoryPagesOverlapTest : public StoryPagesEdgeTest, public ::testing::WithParamInterface<Overlap> {};
 
-// The earlier target takes the touch while it is ready, the later one while
-// the earlier is busy; with both busy the touch is still taken.
+// Each touch starts the first of the targets there that is ready; with all
+// of them busy the touch is still taken and starts nothing.
 TEST_P(StoryPagesOverlapTest, ABusyTargetPassesTheTouchOn) {
     const Overlap& overlap = GetParam();
     story::StoryPage* page = openQuiet(overlap.scene);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(touchTaken(page, overlap.point));
-    EXPECT_FALSE(page->isReady(overlap.earlier));
-    EXPECT_TRUE(page->isReady(overlap.later));
-    frames(1);
-    EXPECT_TRUE(touchTaken(page, overlap.point));
-    EXPECT_FALSE(page->isReady(overlap.later));
-    frames(1);
-    std::vector<std::string> busyBefore;
-    for (const story::TouchTarget& target : page->getContent().targets) {
-        if (!page->isReady(target.name)) busyBefore.push_back(target.name);
+    auto busy = [&]() {
+        std::vector<std::string> names;
+        for (const story::TouchTarget& target : page->getContent().targets) {
+            if (!page->isReady(target.name)) names.push_back(target.name);
+        }
+        return names;
+    };
+    std::vector<std::string> expected;
+    for (const char* target : overlap.targets) {
+        EXPECT_TRUE(touchTaken(page, overlap.point));
+        expected.push_back(target);
+        EXPECT_EQ(busy(), expected) << "after the touch that should start " << target;
+        frames(1);
     }
     EXPECT_TRUE(touchTaken(page, overlap.point));
-    std::vector<std::string> busyAfter;
-    for (const story::TouchTarget& target : page->getContent().targets) {
-        if (!page->isReady(target.name)) busyAfter.push_back(target.name);
-    }
-    EXPECT_EQ(busyAfter, busyBefore);
+    EXPECT_EQ(busy(), expected);
 }
 
 const Overlap kOverlaps[] = {
-    {"Page2AnakMakanan", &SceneRead02::scene, {437, 340}, "Anak", "Makanan"},
-    {"Page2IbuMakanan", &SceneRead02::scene, {665, 300}, "Ibu", "Makanan"},
-    {"Page2IbuLaba", &SceneRead02::scene, {670, 260}, "Ibu", "Laba"},
-    {"Page2KucingLaba", &SceneRead02::scene, {640, 196}, "Kucing", "Laba"},
-    {"Page3IbuVas1", &SceneRead03::scene, {400, 620}, "Ibu", "Vas1"},
-    {"Page3Vas1Vas2OnTheEdge", &SceneRead03::scene, {316, 620}, "Vas1", "Vas2"},
-    {"Page4IbuBuah1", &SceneRead04::scene, {300, 450}, "Ibu", "Buah1"},
-    {"Page4AnakBuah2", &SceneRead04::scene, {600, 550}, "Anak", "Buah2"},
-    {"Page4Burung1Buah1", &SceneRead04::scene, {400, 660}, "Burung1", "Buah1"},
-    {"Page4Burung2Buah2", &SceneRead04::scene, {530, 500}, "Burung2", "Buah2"},
-    {"Page4Burung3Buah1", &SceneRead04::scene, {400, 420}, "Burung3", "Buah1"},
-    {"Page5IbuAyam", &SceneRead05::scene, {535, 400}, "Ibu", "Ayam"},
-    {"Page5Pedagang1Pedagang2", &SceneRead05::scene, {816.5f, 300}, "Pedagang1", "Pedagang2"},
+    {"Page2AnakMakanan", &SceneRead02::scene, {437, 340}, {"Anak", "Makanan"}},
+    {"Page2IbuMakanan", &SceneRead02::scene, {665, 300}, {"Ibu", "Makanan"}},
+    {"Page2IbuLaba", &SceneRead02::scene, {670, 260}, {"Ibu", "Laba"}},
+    {"Page2KucingLaba", &SceneRead02::scene, {640, 196}, {"Kucing", "Laba"}},
+    {"Page3IbuVas1", &SceneRead03::scene, {400, 620}, {"Ibu", "Vas1"}},
+    {"Page3Vas1Vas2OnTheEdge", &SceneRead03::scene, {316, 620}, {"Vas1", "Vas2"}},
+    {"Page4IbuBuah1", &SceneRead04::scene, {300, 450}, {"Ibu", "Buah1"}},
+    {"Page4AnakBuah2", &SceneRead04::scene, {600, 550}, {"Anak", "Buah2"}},
+    {"Page4Burung1Buah1", &SceneRead04::scene, {400, 660}, {"Burung1", "Buah1"}},
+    {"Page4Burung2Buah2", &SceneRead04::scene, {530, 500}, {"Burung2", "Buah2"}},
+    {"Page4Burung3Buah1", &SceneRead04::scene, {400, 420}, {"Burung3", "Buah1"}},
+    {"Page5IbuAyam", &SceneRead05::scene, {535, 400}, {"Ibu", "Ayam"}},
+    {"Page5Pedagang1Pedagang2", &SceneRead05::scene, {816.5f, 300}, {"Pedagang1", "Pedagang2"}},
+    {"Page6Pemuda1Pemuda2OnTheEdge", &SceneRead06::scene, {360, 300}, {"Pemuda1", "Pemuda2"}},
+    {"Page6Buah1KelelawarOnTheEdge", &SceneRead06::scene, {130, 650}, {"Buah1", "Kelelawar"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -146,23 +148,30 @@ TEST_F(StoryPagesEdgeTest, Page2FoodTouchedAgainBeforeItsTracksEndStillComesHome
     }
 }
 
-// --- page 3 ----------------------------------------------------------------------------------
+// --- second readings of a line --------------------------------------------------------------
 
+// A line read by two clips: the voice toggle stops whichever of the two the
+// line's slot holds; the second, due while the voice is off, neither plays
+// nor recolours anything.
 struct VoiceOffCase {
     const char* name;
+    engine::Scene* (*scene)();
     double offAt;
-    const char* stopped;  // the clip of line 2 the toggle stops
-    bool secondReadingPlays;
+    const char* stopped;  // the clip the toggle stops
+    const char* second;   // the line's second clip
+    bool secondPlays;
+    int line;
+    double lookAt;  // after the second clip's time
 };
 
 void PrintTo(const VoiceOffCase& c, std::ostream* out) { *out << c.name; }
 
-class Page3VoiceOffTest : public StoryPagesEdgeTest, public ::testing::WithParamInterface<VoiceOffCase> {};
+class SecondReadingVoiceOffTest : public StoryPagesEdgeTest, public ::testing::WithParamInterface<VoiceOffCase> {};
 
-TEST_P(Page3VoiceOffTest, TheToggleStopsTheClipLineTwoHoldsNow) {
+TEST_P(SecondReadingVoiceOffTest, TheToggleStopsTheClipTheLineHoldsNow) {
     const VoiceOffCase& c = GetParam();
     chooseMode(Mode::ReadItMyself);
-    story::StoryPage* page = open<story::StoryPage>(&SceneRead03::scene);
+    story::StoryPage* page = open<story::StoryPage>(c.scene);
     ASSERT_NE(page, nullptr);
     runUntilPageTime(c.offAt);
     tap(page->getVoiceToggle());
@@ -171,19 +180,21 @@ TEST_P(Page3VoiceOffTest, TheToggleStopsTheClipLineTwoHoldsNow) {
     std::vector<long long> stopped;
     for (const engine::TraceEvent& stop : traced("effect_stop")) stopped.push_back(stop.integer("id"));
     EXPECT_NE(std::find(stopped.begin(), stopped.end(), clip[0].integer("id")), stopped.end());
-    EXPECT_EQ(redLine(page), 2);
-    runUntilPageTime(7.5);
-    EXPECT_EQ(effectTimes("sfx/vid03badd").size(), c.secondReadingPlays ? 1u : 0u);
-    EXPECT_EQ(redLine(page), 2);  // the second reading, off, recolours nothing
+    EXPECT_EQ(redLine(page), c.line);
+    runUntilPageTime(c.lookAt);
+    EXPECT_EQ(effectTimes(c.second).size(), c.secondPlays ? 1u : 0u);
+    EXPECT_EQ(redLine(page), c.line);
 }
 
 const VoiceOffCase kVoiceOffCases[] = {
-    {"BetweenTheTwoReadings", 5.5, "sfx/vid03b", false},
-    {"DuringTheSecondReading", 7.0, "sfx/vid03badd", true},
+    {"Page3BetweenTheReadings", &SceneRead03::scene, 5.5, "sfx/vid03b", "sfx/vid03badd", false, 2, 7.5},
+    {"Page3DuringTheSecondReading", &SceneRead03::scene, 7.0, "sfx/vid03badd", "sfx/vid03badd", true, 2, 7.5},
 };
 
-INSTANTIATE_TEST_SUITE_P(LineTwo, Page3VoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),
+INSTANTIATE_TEST_SUITE_P(Pages, SecondReadingVoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),
                          [](const ::testing::TestParamInfo<VoiceOffCase>& info) { return info.param.name; });
+
+// --- page 3 ----------------------------------------------------------------------------------
 
 // The chair tips over; the mouse runs off the right edge, is put beyond the
 // left edge and walks back to its place.
@@ -332,6 +343,110 @@ TEST_F(StoryPagesEdgeTest, Page5JewelsPlayBothSoundsAtOnce) {
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_DOUBLE_EQ(first[0], second[0]);
+}
+
+// --- page 6 ----------------------------------------------------------------------------------
+
+class Page6TextTest : public StoryPagesEdgeTest {
+protected:
+    static constexpr const char* kLines[] = {
+        "Saat berjalan pulang, mereka berdua berpapasan dengan sekelompok pemuda.",
+        "Para pemuda itu sangat kagum dengan kecantikan sang anak,",
+        "sekaligus merasa heran dengan wanita tua yang berjalan dibelakangnya.",
+        "Seorang pemuda kemudian bertanya : \"Apakah itu ibumu?\"",
+        "Karena malu, si anak pun menjawab : \"Bukan, dia bukan siapa-siapa!\"",
+    };
+    void openPage(bool voice) {
+        chooseMode(Mode::ReadItMyself);
+        CustomVar::playVoice = voice;
+        page = open<story::StoryPage>(&SceneRead06::scene);
+        ASSERT_NE(page, nullptr);
+    }
+    // The labels show the story lines from `first` on.
+    void expectLinesFrom(int first, const std::string& when) {
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(page->getLine(k)->getString(), kLines[first - 2 + k]) << when << ", label " << k;
+        }
+    }
+    story::StoryPage* page = nullptr;
+};
+
+TEST_F(Page6TextTest, TheFifthClipMovesTheTextUpAndTheEndOfTheVoicePutsItBack) {
+    openPage(true);
+    runUntilPageTime(19.6 - 2 * kFrame);
+    expectLinesFrom(1, "before the fifth clip");
+    EXPECT_EQ(redLine(page), 4);
+    runUntilPageTime(19.6 + kFrame);
+    expectLinesFrom(2, "during the fifth clip");
+    EXPECT_EQ(redLine(page), 4);
+    ASSERT_EQ(effectTimes("sfx/vid06e").size(), 1u);
+    EXPECT_EQ(page->getVoiceClipId(5), traced("effect", "name", "sfx/vid06e.ogg")[0].integer("id"));
+    runUntilPageTime(25.9 - 2 * kFrame);
+    expectLinesFrom(2, "just before the end of the voice");
+    runUntilPageTime(25.9 + kFrame);
+    expectLinesFrom(1, "after the end of the voice");
+    EXPECT_EQ(redLine(page), 0);
+}
+
+TEST_F(Page6TextTest, WithTheVoiceOffFromTheOpeningTheTextNeverMoves) {
+    openPage(false);
+    for (double at : {10.0, 20.0, 26.0}) {
+        runUntilPageTime(at);
+        expectLinesFrom(1, "at " + std::to_string(at));
+    }
+    EXPECT_TRUE(effectTimes("sfx/vid06e").empty());
+}
+
+TEST_F(Page6TextTest, VoiceOffDuringTheFifthClipStopsItAndKeepsTheMovedTextToTheEnd) {
+    openPage(true);
+    runUntilPageTime(21.0);
+    const int fifth = page->getVoiceClipId(5);
+    ASSERT_GT(fifth, 0);
+    tap(page->getVoiceToggle());
+    bool stoppedFifth = false;
+    for (const engine::TraceEvent& stop : traced("effect_stop")) stoppedFifth = stoppedFifth || stop.integer("id") == fifth;
+    EXPECT_TRUE(stoppedFifth);
+    runUntilPageTime(25.9 - 2 * kFrame);
+    expectLinesFrom(2, "voice off, before the end");
+    EXPECT_EQ(redLine(page), 4);
+    runUntilPageTime(25.9 + kFrame);
+    expectLinesFrom(1, "voice off, after the end");
+    EXPECT_EQ(redLine(page), 0);
+}
+
+// Reading again from the start after the text moved up reads lines 1 to 4,
+// which are back at the tap itself, not only when clip 1 comes.
+TEST_F(Page6TextTest, VoiceOnAgainAfterTheTextMovedUpShowsTheFirstFourLinesAtOnce) {
+    openPage(true);
+    runUntilPageTime(21.0);
+    tap(page->getVoiceToggle());  // off
+    runUntilPageTime(22.0);
+    tap(page->getVoiceToggle());  // on again
+    expectLinesFrom(1, "at the restart");
+    runUntilPageTime(23.0 + kFrame);
+    expectLinesFrom(1, "clip 1 of the new reading");
+    EXPECT_EQ(redLine(page), 1);
+    EXPECT_EQ(effectTimes("sfx/vid06a").size(), 2u);
+    runUntilPageTime(22.0 + 19.6 + kFrame);  // the restarted fifth clip moves it up again
+    expectLinesFrom(2, "the new fifth clip");
+}
+
+// Of the tracks the right part of the tree could get, each of its eight
+// fruits has one: the first falls 350 units, not twice that.
+TEST_F(StoryPagesEdgeTest, Page6EachRightFruitFallsOnce) {
+    story::StoryPage* page = openQuiet(&SceneRead06::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* first = page->getPicture("Buah1 5");
+    float lowest = first->getPositionY();
+    page->playAnim("Buah2");
+    while (!page->isReady("Buah2")) {
+        frames(1);
+        lowest = std::min(lowest, first->getPositionY());
+    }
+    EXPECT_NEAR(lowest, 720.0f - 350.0f, 1e-3f);
+    EXPECT_NEAR(first->getPositionY(), 720.0f, 1e-3f);
+    EXPECT_EQ(effectTimes("sfx/Shared/04Buah3").size(), 1u);
+    EXPECT_EQ(effectTimes("sfx/Shared/06Jatuh").size(), 1u);
 }
 
 }  // namespace

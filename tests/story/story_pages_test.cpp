@@ -1,4 +1,4 @@
-// Story pages 2 onward against the numbers their tables write out: when each
+// Story pages 2 to 8 against the numbers their tables write out: when each
 // clip starts and which line it turns red, when the end of the voice clips
 // comes and where the page then turns, the auto chain's order and each
 // target's finish time, and every picture back in its place after each
@@ -19,6 +19,7 @@
 #include "story/scene_read03.h"
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
+#include "story/scene_read06.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -39,6 +40,14 @@ struct ChainStep {
     double finishesAfter;
 };
 
+// A picture a target's run leaves turned, or at another opacity.
+struct Change {
+    const char* target;
+    const char* picture;
+    float turn;   // degrees, clockwise, each run
+    int opacity;  // after the run; -1: as before
+};
+
 struct PageNumbers {
     const char* name;
     engine::Scene* (*scene)();
@@ -46,11 +55,11 @@ struct PageNumbers {
     double endOfVoice;
     const char* next;
     std::vector<ChainStep> chain;  // from the chain head, once round
-    // Pictures a run leaves turned on purpose, by how much (degrees, clockwise).
-    std::map<std::string, float> turnPerRun;
-    // Pictures an ambient loop keeps moving: not back in place, but unseen
-    // whenever no target shows them.
+    // What a target's run leaves changed on purpose.
+    std::vector<Change> changes;
+    // Pictures an ambient loop keeps moving, which no run brings back.
     std::vector<std::string> ambient;
+    bool ambientUnseen;  // and which show only while a target shows them
 };
 
 void PrintTo(const PageNumbers& page, std::ostream* out) { *out << page.name; }
@@ -72,7 +81,8 @@ const PageNumbers kPages[] = {
       {"Vas", 2.6},
       {"Tungku", 1.7}},
      {},
-     {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"}},
+     {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"},
+     true},
     {"SceneRead03",
      &SceneRead03::scene,
      {{"sfx/vid03a", 1.0, 1, 1},
@@ -92,13 +102,14 @@ const PageNumbers kPages[] = {
       {"Tungku", 1.7},
       {"Bunga", 1.3}},
      // The falling yellow flowers come back but keep their turn.
-     {{"BungaKuning 1", 100.0f},
-      {"BungaKuning 2", 100.0f},
-      {"BungaKuning 3", 100.0f},
-      {"BungaKuning2 1", -100.0f},
-      {"BungaKuning2 2", -100.0f},
-      {"BungaKuning2 3", -100.0f}},
-     {}},
+     {{"Vas2", "BungaKuning 1", 100.0f, -1},
+      {"Vas2", "BungaKuning 2", 100.0f, -1},
+      {"Vas2", "BungaKuning 3", 100.0f, -1},
+      {"Vas2", "BungaKuning2 1", -100.0f, -1},
+      {"Vas2", "BungaKuning2 2", -100.0f, -1},
+      {"Vas2", "BungaKuning2 3", -100.0f, -1}},
+     {},
+     false},
     {"SceneRead04",
      &SceneRead04::scene,
      {{"sfx/vid04a", 1.0, 1, 1}, {"sfx/vid04b", 6.3, 2, 2}, {"sfx/vid04c", 12.4, 3, 3}, {"sfx/vid04d", 17.3, 4, 4}},
@@ -115,7 +126,8 @@ const PageNumbers kPages[] = {
       {"Buah1", 3.9},
       {"Buah2", 3.4}},
      {},
-     {}},
+     {},
+     false},
     {"SceneRead05",
      &SceneRead05::scene,
      {{"sfx/vid05a", 1.0, 1, 1}, {"sfx/vid05b", 5.8, 2, 2}, {"sfx/vid05c", 9.5, 3, 3}, {"sfx/vid05d", 13.9, 4, 4}},
@@ -130,7 +142,28 @@ const PageNumbers kPages[] = {
       {"Rusa", 1.6},
       {"Laba", 1.6}},
      {},
-     {}},
+     {},
+     false},
+    {"SceneRead06",
+     &SceneRead06::scene,
+     {{"sfx/vid06a", 1.0, 1, 1},
+      {"sfx/vid06b", 6.5, 2, 2},
+      {"sfx/vid06c", 10.1, 3, 3},
+      {"sfx/vid06d", 15.0, 4, 4},
+      {"sfx/vid06e", 19.6, 4, 5}},
+     25.9,
+     "SceneRead07",
+     {{"Anak", 2.0},
+      {"Ibu", 1.6},
+      {"Pemuda1", 2.0},
+      {"Pemuda2", 1.6},
+      {"Pemuda3", 1.6},
+      {"Kelelawar", 2.0},
+      {"Buah1", 2.7},
+      {"Buah2", 3.0}},
+     {},
+     {},
+     false},
 };
 
 class StoryPagesTest : public story_testing::StoryPageTest, public ::testing::WithParamInterface<PageNumbers> {
@@ -260,7 +293,7 @@ TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
                 }
                 return false;
             };
-            while (director->getTotalTime() - startedAt < 6.0 && (finishedAfter < 0 || anyStillMoving())) {
+            while (director->getTotalTime() - startedAt < 15.0 && (finishedAfter < 0 || anyStillMoving())) {
                 frames(1);
                 if (finishedAfter < 0 && page->isReady(step.target)) {
                     finishedAfter = director->getTotalTime() - startedAt;
@@ -273,21 +306,26 @@ TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
                 const Look now = lookOf(page->getPicture(name));
                 const Look& was = before[name];
                 if (isAmbient(name)) {
-                    EXPECT_EQ(now.opacity, 0) << where << ": " << name << " shows";
+                    if (numbers.ambientUnseen) {
+                        EXPECT_EQ(now.opacity, 0) << where << ": " << name << " shows";
+                    }
                     continue;
                 }
-                const auto turn = numbers.turnPerRun.find(name);
-                const bool turnedOnPurpose = turn != numbers.turnPerRun.end() && step.target == std::string("Vas2");
-                const float turnedBy = turnedOnPurpose ? turn->second : 0.0f;
+                const Change* change = nullptr;
+                for (const Change& c : numbers.changes) {
+                    if (step.target == std::string(c.target) && name == c.picture) change = &c;
+                }
+                const float turnedBy = change ? change->turn : 0.0f;
                 EXPECT_TRUE(sameTurn(now.rotation, was.rotation + turnedBy))
                     << where << ": " << name << " turned " << now.rotation - was.rotation;
                 // A turned picture's box is wider: its place is where its anchor stands.
-                const engine::Vec2 nowAt = turnedOnPurpose ? now.position : now.box.origin;
-                const engine::Vec2 wasAt = turnedOnPurpose ? was.position : was.box.origin;
+                const engine::Vec2 nowAt = turnedBy != 0.0f ? now.position : now.box.origin;
+                const engine::Vec2 wasAt = turnedBy != 0.0f ? was.position : was.box.origin;
                 EXPECT_TRUE(near(nowAt.x, wasAt.x) && near(nowAt.y, wasAt.y))
                     << where << ": " << name << " at " << nowAt.x << ", " << nowAt.y << " instead of " << wasAt.x
                     << ", " << wasAt.y;
-                EXPECT_EQ(now.opacity, was.opacity) << where << ": " << name;
+                EXPECT_EQ(now.opacity, change && change->opacity >= 0 ? change->opacity : was.opacity)
+                    << where << ": " << name;
                 EXPECT_EQ(now.visible, was.visible) << where << ": " << name;
                 EXPECT_EQ(now.flipped, was.flipped) << where << ": " << name;
                 EXPECT_EQ(now.frame, was.frame) << where << ": " << name << " shows another picture";
