@@ -5,6 +5,7 @@
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
+#include "story/scene_read07.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
@@ -13,4 +14,5 @@ void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead04", &SceneRead04::scene);
     ScreenDirectory::registerScreen("SceneRead05", &SceneRead05::scene);
     ScreenDirectory::registerScreen("SceneRead06", &SceneRead06::scene);
+    ScreenDirectory::registerScreen("SceneRead07", &SceneRead07::scene);
 }

@@ -13,6 +13,7 @@ const PageContent& page03Content();
 const PageContent& page04Content();
 const PageContent& page05Content();
 const PageContent& page06Content();
+const PageContent& page07Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

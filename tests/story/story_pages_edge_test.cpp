@@ -19,6 +19,7 @@
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
+#include "story/scene_read07.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -92,6 +93,7 @@ const Overlap kOverlaps[] = {
     {"Page5Pedagang1Pedagang2", &SceneRead05::scene, {816.5f, 300}, {"Pedagang1", "Pedagang2"}},
     {"Page6Pemuda1Pemuda2OnTheEdge", &SceneRead06::scene, {360, 300}, {"Pemuda1", "Pemuda2"}},
     {"Page6Buah1KelelawarOnTheEdge", &SceneRead06::scene, {130, 650}, {"Buah1", "Kelelawar"}},
+    {"Page7IbuPemuda1Buah", &SceneRead07::scene, {450, 500}, {"Ibu", "Pemuda1", "Buah"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -189,6 +191,8 @@ TEST_P(SecondReadingVoiceOffTest, TheToggleStopsTheClipTheLineHoldsNow) {
 const VoiceOffCase kVoiceOffCases[] = {
     {"Page3BetweenTheReadings", &SceneRead03::scene, 5.5, "sfx/vid03b", "sfx/vid03badd", false, 2, 7.5},
     {"Page3DuringTheSecondReading", &SceneRead03::scene, 7.0, "sfx/vid03badd", "sfx/vid03badd", true, 2, 7.5},
+    {"Page7BetweenTheReadings", &SceneRead07::scene, 16.0, "sfx/vid07d", "sfx/vid07dadd", false, 4, 18.0},
+    {"Page7DuringTheSecondReading", &SceneRead07::scene, 18.0, "sfx/vid07dadd", "sfx/vid07dadd", true, 4, 19.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, SecondReadingVoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),
@@ -447,6 +451,47 @@ TEST_F(StoryPagesEdgeTest, Page6EachRightFruitFallsOnce) {
     EXPECT_NEAR(first->getPositionY(), 720.0f, 1e-3f);
     EXPECT_EQ(effectTimes("sfx/Shared/04Buah3").size(), 1u);
     EXPECT_EQ(effectTimes("sfx/Shared/06Jatuh").size(), 1u);
+}
+
+// --- page 7 ----------------------------------------------------------------------------------
+
+TEST_F(StoryPagesEdgeTest, Page7LineFourStaysRedThroughBothOfItsClips) {
+    chooseMode(Mode::ReadItMyself);
+    story::StoryPage* page = open<story::StoryPage>(&SceneRead07::scene);
+    ASSERT_NE(page, nullptr);
+    runUntilPageTime(15.1 + kFrame);
+    const int first = page->getVoiceClipId(4);
+    for (double at = 15.2; at < 22.2 - kFrame; at += 0.5) {
+        runUntilPageTime(at);
+        EXPECT_EQ(redLine(page), 4) << at;
+    }
+    EXPECT_NE(page->getVoiceClipId(4), first);  // the second clip took the slot
+    EXPECT_EQ(page->getVoiceClipId(4), traced("effect", "name", "sfx/vid07dadd.ogg")[0].integer("id"));
+    runUntilPageTime(22.2 + kFrame);
+    EXPECT_EQ(redLine(page), 0);
+}
+
+TEST_F(StoryPagesEdgeTest, Page7GrasshopperLeavesAtTheBottomAndComesBackFromTheLeft) {
+    story::StoryPage* page = openQuiet(&SceneRead07::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* resting = page->getPicture("BelalangSprite1");
+    engine::Sprite* jumping = page->getPicture("BelalangSprite2");
+    EXPECT_EQ(resting->getOpacity(), 255);
+    EXPECT_EQ(jumping->getOpacity(), 0);
+    page->playAnim("Belalang");
+    runUntilPageTime(0.6);
+    EXPECT_EQ(resting->getOpacity(), 0);
+    EXPECT_EQ(jumping->getOpacity(), 255);
+    runUntilPageTime(1.5);  // resting below the bottom edge
+    EXPECT_TRUE(near(jumping->getPosition(), engine::Vec2(174, -38)));
+    runUntilPageTime(1.7 + kFrame);  // put beyond the left edge, the second jump begun
+    EXPECT_NEAR(jumping->getPositionX(), -16.0f, 100.0f * kFrame + 1e-3f);
+    EXPECT_EQ(jumping->getOpacity(), 255);
+    runUntilPageTime(2.7 + kFrame);
+    EXPECT_TRUE(page->isReady("Belalang"));
+    EXPECT_EQ(resting->getOpacity(), 255);
+    EXPECT_EQ(jumping->getOpacity(), 0);
+    EXPECT_TRUE(near(resting->getPosition(), engine::Vec2(84, 162)));
 }
 
 }  // namespace

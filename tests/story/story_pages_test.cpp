@@ -20,6 +20,7 @@
 #include "story/scene_read04.h"
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
+#include "story/scene_read07.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -161,6 +162,29 @@ const PageNumbers kPages[] = {
       {"Kelelawar", 2.0},
       {"Buah1", 2.7},
       {"Buah2", 3.0}},
+     {},
+     {},
+     false},
+    {"SceneRead07",
+     &SceneRead07::scene,
+     {{"sfx/vid07a", 1.0, 1, 1},
+      {"sfx/vid07b", 5.7, 2, 2},
+      {"sfx/vid07c", 9.4, 3, 3},
+      {"sfx/vid07d", 15.1, 4, 4},
+      {"sfx/vid07dadd", 17.6, 4, 4}},
+     22.2,
+     "SceneRead08",
+     {{"Ibu", 2.0},
+      {"Anak", 1.6},
+      {"Pemuda1", 1.6},
+      {"Pemuda2", 1.6},
+      {"Bunga", 2.8},
+      {"Belalang", 2.7},
+      {"Burung1", 1.6},
+      {"Burung2", 1.6},
+      {"Burung3", 1.6},
+      {"Burung4", 1.6},
+      {"Buah", 2.7}},
      {},
      {},
      false},
