@@ -7,7 +7,7 @@ namespace {
 
 // The screens that the built ones reach but that do not stand yet.
 const char* const kScreensNotBuilt[] = {
-    "SceneRead08", "SceneRead09", "SceneTamat", "SceneGame01", "SceneGame02", "SceneGame03",
+    "SceneRead09", "SceneTamat", "SceneGame01", "SceneGame02", "SceneGame03",
     "SceneGame04", "SceneResult", "ScenePersetujuan", "SceneSetting", "SceneTokoZarvo", "SceneMore",
 };
 

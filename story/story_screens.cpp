@@ -6,6 +6,7 @@
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
 #include "story/scene_read07.h"
+#include "story/scene_read08.h"
 
 void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead01", &SceneRead01::scene);
@@ -15,4 +16,5 @@ void registerStoryScreens() {
     ScreenDirectory::registerScreen("SceneRead05", &SceneRead05::scene);
     ScreenDirectory::registerScreen("SceneRead06", &SceneRead06::scene);
     ScreenDirectory::registerScreen("SceneRead07", &SceneRead07::scene);
+    ScreenDirectory::registerScreen("SceneRead08", &SceneRead08::scene);
 }

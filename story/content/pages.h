@@ -14,6 +14,7 @@ const PageContent& page04Content();
 const PageContent& page05Content();
 const PageContent& page06Content();
 const PageContent& page07Content();
+const PageContent& page08Content();
 
 // Every page's tables, in reading order.
 const std::vector<const PageContent*>& allPageContents();

@@ -20,6 +20,7 @@
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
 #include "story/scene_read07.h"
+#include "story/scene_read08.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -94,6 +95,8 @@ const Overlap kOverlaps[] = {
     {"Page6Pemuda1Pemuda2OnTheEdge", &SceneRead06::scene, {360, 300}, {"Pemuda1", "Pemuda2"}},
     {"Page6Buah1KelelawarOnTheEdge", &SceneRead06::scene, {130, 650}, {"Buah1", "Kelelawar"}},
     {"Page7IbuPemuda1Buah", &SceneRead07::scene, {450, 500}, {"Ibu", "Pemuda1", "Buah"}},
+    {"Page8Kelelawar1Buah", &SceneRead08::scene, {40, 630}, {"Kelelawar1", "Buah"}},
+    {"Page8Kelelawar2Buah", &SceneRead08::scene, {300, 700}, {"Kelelawar2", "Buah"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoryPagesOverlapTest, ::testing::ValuesIn(kOverlaps),
@@ -193,6 +196,8 @@ const VoiceOffCase kVoiceOffCases[] = {
     {"Page3DuringTheSecondReading", &SceneRead03::scene, 7.0, "sfx/vid03badd", "sfx/vid03badd", true, 2, 7.5},
     {"Page7BetweenTheReadings", &SceneRead07::scene, 16.0, "sfx/vid07d", "sfx/vid07dadd", false, 4, 18.0},
     {"Page7DuringTheSecondReading", &SceneRead07::scene, 18.0, "sfx/vid07dadd", "sfx/vid07dadd", true, 4, 19.0},
+    {"Page8BetweenTheReadings", &SceneRead08::scene, 7.0, "sfx/vid08b", "sfx/vid08badd", false, 2, 10.0},
+    {"Page8DuringTheSecondReading", &SceneRead08::scene, 9.8, "sfx/vid08badd", "sfx/vid08badd", true, 2, 10.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, SecondReadingVoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),
@@ -492,6 +497,70 @@ TEST_F(StoryPagesEdgeTest, Page7GrasshopperLeavesAtTheBottomAndComesBackFromTheL
     EXPECT_EQ(resting->getOpacity(), 255);
     EXPECT_EQ(jumping->getOpacity(), 0);
     EXPECT_TRUE(near(resting->getPosition(), engine::Vec2(84, 162)));
+}
+
+// --- page 8 ----------------------------------------------------------------------------------
+
+// The butterfly flaps and drifts from the opening, whatever the mode.
+TEST_F(StoryPagesEdgeTest, Page8ButterflyFlapsAndDriftsFromTheOpening) {
+    story::StoryPage* page = openQuiet(&SceneRead08::scene);
+    ASSERT_NE(page, nullptr);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* spread = cache->getSpriteFrameByName("SceneRead08/KupukupuSprite_01.png");
+    engine::SpriteFrame* folded = cache->getSpriteFrameByName("SceneRead08/KupukupuSprite_02.png");
+    engine::Sprite* butterfly = page->getPicture("KupukupuSprite");
+    EXPECT_EQ(butterfly->getSpriteFrame(), spread);
+    frames(1);
+    EXPECT_EQ(butterfly->getSpriteFrame(), folded);
+    runUntilPageTime(0.3);
+    EXPECT_EQ(butterfly->getSpriteFrame(), spread);
+    runUntilPageTime(0.5);
+    EXPECT_EQ(butterfly->getSpriteFrame(), folded);
+    EXPECT_TRUE(near(butterfly->getPosition(), engine::Vec2(761 + 2.5f, 572 + 2.0f), 0.1f));
+    runUntilPageTime(2.0);
+    EXPECT_TRUE(near(butterfly->getPosition(), engine::Vec2(761, 572), 0.1f));
+}
+
+// The place step of the flight sets the position outright under the drift,
+// so the butterfly comes home off by the drift it had then.
+TEST_F(StoryPagesEdgeTest, Page8ButterflyFlightPlacesItOutrightUnderTheDrift) {
+    story::StoryPage* page = openQuiet(&SceneRead08::scene);
+    ASSERT_NE(page, nullptr);
+    engine::Sprite* butterfly = page->getPicture("KupukupuSprite");
+    runUntilPageTime(0.5);
+    tap(761, 572);
+    EXPECT_FALSE(page->isReady("Kupu"));
+    runUntilPageTime(4.0);
+    EXPECT_TRUE(touchTaken(page, engine::Vec2(761, 572)));  // its rectangle stays; the butterfly is busy
+    EXPECT_EQ(effectTimes("sfx/Shared/08Kupu1").size(), 1u);
+    runUntilPageTime(0.5 + 11.6 + kFrame);
+    ASSERT_TRUE(page->isReady("Kupu"));
+    // Drift at the place step (8.5 s): half way up, (2.5, 2); now (12.1 s): 0.1 s into a rise, (0.5, 0.4).
+    EXPECT_TRUE(near(butterfly->getPosition(), engine::Vec2(761 - 2.5f + 0.5f, 572 - 2.0f + 0.4f), 0.2f))
+        << butterfly->getPositionX() << ", " << butterfly->getPositionY();
+}
+
+TEST_F(StoryPagesEdgeTest, Page8DaughterTouchedAgainStaysStoneAndShakesAgain) {
+    story::StoryPage* page = openQuiet(&SceneRead08::scene);
+    ASSERT_NE(page, nullptr);
+    const engine::Vec2 daughter(645, 300);
+    tap(daughter);
+    runFor(2.8 + kFrame);
+    ASSERT_TRUE(page->isReady("Anak"));
+    EXPECT_EQ(page->getPicture("CewekBadan1")->getOpacity(), 0);
+    EXPECT_EQ(page->getPicture("CewekBadan2")->getOpacity(), 0);
+    EXPECT_EQ(page->getPicture("CewekBadan3")->getOpacity(), 255);
+    EXPECT_EQ(effectTimes("sfx/Shared/08Anak").size(), 3u);
+
+    tap(daughter);
+    runFor(0.6);
+    EXPECT_EQ(page->getPicture("CewekBadan1")->getOpacity(), 0);
+    EXPECT_EQ(page->getPicture("CewekBadan3")->getOpacity(), 255);
+    runFor(2.2 + kFrame);
+    EXPECT_TRUE(page->isReady("Anak"));
+    EXPECT_EQ(page->getPicture("CewekBadan1")->getOpacity(), 0);
+    EXPECT_EQ(page->getPicture("CewekBadan3")->getOpacity(), 255);
+    EXPECT_EQ(effectTimes("sfx/Shared/08Anak").size(), 6u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "story/scene_read05.h"
 #include "story/scene_read06.h"
 #include "story/scene_read07.h"
+#include "story/scene_read08.h"
 #include "story/story_page_fixture.h"
 
 namespace {
@@ -187,6 +188,28 @@ const PageNumbers kPages[] = {
       {"Buah", 2.7}},
      {},
      {},
+     false},
+    {"SceneRead08",
+     &SceneRead08::scene,
+     {{"sfx/vid08a", 1.0, 1, 1},
+      {"sfx/vid08b", 5.4, 2, 2},
+      {"sfx/vid08badd", 9.3, 2, 2},
+      {"sfx/vid08c", 11.9, 3, 3},
+      {"sfx/vid08d", 16.2, 4, 4}},
+     22.7,
+     "SceneRead09",
+     {{"Anak", 2.8},
+      {"Pemuda1", 1.2},
+      {"Pemuda2", 1.6},
+      {"Pemuda3", 1.6},
+      {"Ibu", 2.0},
+      {"Kupu", 11.6},
+      {"Kelelawar1", 1.6},
+      {"Kelelawar2", 1.6},
+      {"Buah", 3.1}},
+     // The daughter stays stone: her first body gone, the third shown.
+     {{"Anak", "CewekBadan1", 0.0f, 0}, {"Anak", "CewekBadan3", 0.0f, 255}},
+     {"KupukupuSprite"},
      false},
 };
 

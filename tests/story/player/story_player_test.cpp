@@ -1,6 +1,6 @@
 // The story pages as the player runs them: the book read in auto mode from
-// page 1 on, each page turning at the end of its voice clips, and pages 2 to
-// 5 read in read-it-myself mode with a tap on every target.
+// page 1 to page 9, each page turning at the end of its voice clips, and
+// pages 2 to 8 read in read-it-myself mode with a tap on every target.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,14 +75,16 @@ protected:
     }
 };
 
-// Each page turns forward when its voice clips end: 20.85, 19.2, 19.1, 23.5
-// and 19.7 s after it opened.
+// Each page turns forward when its voice clips end: 20.85, 19.2, 19.1, 23.5,
+// 19.7, 25.9, 22.2 and 22.7 s after it opened.
 TEST_F(StoryPlayerTest, AutoModeReadsFromPageOneOnTurningEachPageAtTheEndOfItsVoice) {
-    ASSERT_EQ(play({"--start", "SceneRead01", "--mode", "auto", "--until", "104"}), 0);
+    ASSERT_EQ(play({"--start", "SceneRead01", "--mode", "auto", "--until", "175"}), 0);
     const std::vector<Turn> expected = {
         {0.0, "SceneRead01", "none"},          {20.85, "SceneRead02", "page_turn"},
         {40.05, "SceneRead03", "page_turn"},   {59.15, "SceneRead04", "page_turn"},
         {82.65, "SceneRead05", "page_turn"},   {102.35, "SceneRead06", "page_turn"},
+        {128.25, "SceneRead07", "page_turn"},  {150.45, "SceneRead08", "page_turn"},
+        {173.15, "SceneRead09", "page_turn"},
     };
     const std::vector<Turn> seen = turns();
     ASSERT_EQ(seen.size(), expected.size());
@@ -92,8 +94,9 @@ TEST_F(StoryPlayerTest, AutoModeReadsFromPageOneOnTurningEachPageAtTheEndOfItsVo
         EXPECT_EQ(seen[k].transition, expected[k].transition) << k;
         EXPECT_NEAR(seen[k].at, expected[k].at, kFrame / 2 + 1e-6) << seen[k].scene;
     }
-    // Every page read its four lines (page 3 five clips) and nothing else went wrong.
-    for (const char* clip : {"sfx/vid02a", "sfx/vid02d", "sfx/vid03badd", "sfx/vid04d", "sfx/vid05d"}) {
+    // Every page read its lines, second readings and page 6's fifth line included, and nothing went wrong.
+    for (const char* clip : {"sfx/vid02a", "sfx/vid02d", "sfx/vid03badd", "sfx/vid04d", "sfx/vid05d", "sfx/vid06e",
+                             "sfx/vid07dadd", "sfx/vid08badd", "sfx/vid08d"}) {
         EXPECT_EQ(effectTimes(clip).size(), 1u) << clip;
     }
     for (const engine::TraceEvent& log : engine::Recorder::instance().events("log")) {
@@ -131,6 +134,44 @@ TEST_F(StoryPlayerTest, ReadModeTapsStartEachTargetWithItsSoundOnPagesTwoToFive)
     const std::vector<Turn> expected = {
         {0.0, "SceneRead02", "none"},        {7.5, "SceneRead03", "page_turn"}, {14.5, "SceneRead04", "page_turn"},
         {22.0, "SceneRead05", "page_turn"},  {28.0, "SceneRead06", "page_turn"},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t k = 1; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].scene, expected[k].scene) << k;
+        EXPECT_EQ(seen[k].transition, expected[k].transition) << k;
+        EXPECT_NEAR(seen[k].at, expected[k].at, kFrame + 1e-6) << seen[k].scene;
+    }
+}
+
+TEST_F(StoryPlayerTest, ReadModeTapsStartEachTargetWithItsSoundOnPagesSixToEight) {
+    const std::string script = readSourceFile("host/scripts/story_read_pages6to8.txt");
+    ASSERT_FALSE(script.empty());
+    ASSERT_EQ(play({"--start", "SceneRead06", "--mode", "read", "--until", "23"}, script), 0);
+
+    struct Tap {
+        double at;
+        const char* sound;
+    };
+    const Tap taps[] = {
+        {1.0, "06Anak"},      {1.5, "05Ibu"},      {2.0, "06Pemuda1"},  {2.5, "06Pemuda2"},   {3.0, "06Pemuda3"},
+        {3.5, "04Buah1"},     {4.0, "04Buah3"},    {4.5, "06Lawa"},
+        {8.0, "07Ibu"},       {8.5, "07Anak"},     {9.0, "06Pemuda1"},  {9.5, "06Pemuda3"},   {10.0, "07Kepik"},
+        {10.5, "04Walang1"},  {11.0, "04Burung"},  {11.5, "04Burung"},  {12.0, "04Burung"},   {12.5, "04Burung"},
+        {13.0, "04Buah1"},
+        {16.0, "08Anak"},     {16.5, "08Pemuda1"}, {17.0, "08Pemuda2"}, {17.5, "08Pemuda3"},  {18.0, "08Ibu"},
+        {18.5, "08Kupu1"},    {19.0, "06Lawa"},    {19.5, "06Lawa"},    {20.0, "04Buah1"},
+    };
+    for (const Tap& tap : taps) {
+        EXPECT_TRUE(playedAt(std::string("sfx/Shared/") + tap.sound, tap.at)) << tap.sound << " at " << tap.at;
+    }
+    EXPECT_EQ(effectTimes("sfx/Shared/08Kupu1").size(), 1u);  // the second tap on the flying butterfly
+
+    const std::vector<Turn> seen = turns();
+    const std::vector<Turn> expected = {
+        {0.0, "SceneRead06", "none"},
+        {6.5, "SceneRead07", "page_turn"},
+        {14.5, "SceneRead08", "page_turn"},
+        {21.5, "SceneRead09", "page_turn"},
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t k = 1; k < seen.size(); ++k) {
