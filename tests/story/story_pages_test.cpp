@@ -1,13 +1,14 @@
 // Story pages 2 to 8 against the numbers their tables write out: when each
 // clip starts and which line it turns red, when the end of the voice clips
-// comes and where the page then turns, the auto chain's order and each
-// target's finish time, and every picture back in its place after each
-// target (twice over, so anchors already set are tried too), save the turns
-// the page keeps on purpose.
+// comes and where the page then turns, the auto chain's order, each target's
+// finish time and sounds, and every picture back in its place after each
+// target (twice over, so anchors already set are tried too), save what a
+// page leaves changed on purpose.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct Clip {
 struct ChainStep {
     const char* target;
     double finishesAfter;
+    std::vector<const char*> sounds;  // under "sfx/Shared/", each time it plays
 };
 
 // A picture a target's run leaves turned, or at another opacity.
@@ -72,16 +74,16 @@ const PageNumbers kPages[] = {
      {{"sfx/vid02a", 1.0, 1, 1}, {"sfx/vid02b", 4.9, 2, 2}, {"sfx/vid02c", 10.8, 3, 3}, {"sfx/vid02d", 15.0, 4, 4}},
      19.2,
      "SceneRead03",
-     {{"Anak", 2.4},
-      {"Ibu", 1.6},
-      {"Makanan", 1.0},
-      {"Kursi", 1.0},
-      {"Labu", 1.5},
-      {"Cicak", 1.6},
-      {"Kucing", 2.5},
-      {"Laba", 1.6},
-      {"Vas", 2.6},
-      {"Tungku", 1.7}},
+     {{"Anak", 2.4, {"02Anak", "02Impian"}},
+      {"Ibu", 1.6, {"02Ibu"}},
+      {"Makanan", 1.0, {"02Makanan1", "02Makanan2", "02Makanan2"}},
+      {"Kursi", 1.0, {"02Kursi1", "02Kursi2"}},
+      {"Labu", 1.5, {"02Labu1", "02Labu2"}},
+      {"Cicak", 1.6, {"02Cicak", "02Cicak"}},
+      {"Kucing", 2.5, {"02Kucing"}},
+      {"Laba", 1.6, {"02Laba", "02Laba"}},
+      {"Vas", 2.6, {"02Bunga"}},
+      {"Tungku", 1.7, {"02Dupa1", "02Dupa2"}}},
      {},
      {"BallText1", "BallText2", "BallText3", "BallTextPerhiasan"},
      true},
@@ -94,15 +96,18 @@ const PageNumbers kPages[] = {
       {"sfx/vid03d", 15.4, 4, 4}},
      19.1,
      "SceneRead04",
-     {{"Ibu", 1.7},
-      {"Sapu", 2.0},
-      {"Cicak", 1.6},
-      {"Vas1", 1.6},
-      {"Vas2", 2.8},
-      {"Kursi", 3.8},
-      {"Gelas", 1.3},
-      {"Tungku", 1.7},
-      {"Bunga", 1.3}},
+     {{"Ibu", 1.7, {"03Ibu1", "03Ibu2"}},
+      {"Sapu", 2.0, {"03Sapu", "03Sapu"}},
+      {"Cicak", 1.6, {"03Cicak", "03Cicak"}},
+      {"Vas1", 1.6, {"03VasBiru", "03VasBiru"}},
+      {"Vas2",
+       2.8,
+       {"03BungaKuning1", "03BungaKuning1", "03BungaKuning1", "03BungaKuning1", "03BungaKuning1", "03BungaKuning1",
+        "03BungaKuning2"}},
+      {"Kursi", 3.8, {"03Kursi", "03Tikus", "03Tikus", "03Tikus"}},
+      {"Gelas", 1.3, {"03Gelas", "03Gelas", "03Gelas"}},
+      {"Tungku", 1.7, {"03Dupa1", "03Dupa2"}},
+      {"Bunga", 1.3, {"03BungaBiru"}}},
      // The falling yellow flowers come back but keep their turn.
      {{"Vas2", "BungaKuning 1", 100.0f, -1},
       {"Vas2", "BungaKuning 2", 100.0f, -1},
@@ -117,16 +122,16 @@ const PageNumbers kPages[] = {
      {{"sfx/vid04a", 1.0, 1, 1}, {"sfx/vid04b", 6.3, 2, 2}, {"sfx/vid04c", 12.4, 3, 3}, {"sfx/vid04d", 17.3, 4, 4}},
      23.5,
      "SceneRead05",
-     {{"Ibu", 2.0},
-      {"Anak", 2.0},
-      {"Bunga", 1.6},
-      {"Siput", 2.0},
-      {"Belalang", 4.1},
-      {"Burung1", 1.6},
-      {"Burung2", 1.6},
-      {"Burung3", 1.6},
-      {"Buah1", 3.9},
-      {"Buah2", 3.4}},
+     {{"Ibu", 2.0, {"04Ibu"}},
+      {"Anak", 2.0, {"01Anak"}},
+      {"Bunga", 1.6, {"04Bunga", "04Bunga"}},
+      {"Siput", 2.0, {"04Siput", "04Siput"}},
+      {"Belalang", 4.1, {"04Walang1", "04Walang2"}},
+      {"Burung1", 1.6, {"04Burung"}},
+      {"Burung2", 1.6, {"04Burung"}},
+      {"Burung3", 1.6, {"04Burung"}},
+      {"Buah1", 3.9, {"04Buah1", "04Buah2", "04Buah2", "04Buah2", "04Buah2", "04Buah2", "04Buah2"}},
+      {"Buah2", 3.4, {"04Buah3", "04Buah4", "04Buah4", "04Buah4", "04Buah4"}}},
      {},
      {},
      false},
@@ -135,14 +140,14 @@ const PageNumbers kPages[] = {
      {{"sfx/vid05a", 1.0, 1, 1}, {"sfx/vid05b", 5.8, 2, 2}, {"sfx/vid05c", 9.5, 3, 3}, {"sfx/vid05d", 13.9, 4, 4}},
      19.7,
      "SceneRead06",
-     {{"Anak", 2.0},
-      {"Perhiasan", 1.7},
-      {"Ibu", 1.6},
-      {"Ayam", 2.0},
-      {"Pedagang1", 1.6},
-      {"Pedagang2", 1.6},
-      {"Rusa", 1.6},
-      {"Laba", 1.6}},
+     {{"Anak", 2.0, {"05Anak"}},
+      {"Perhiasan", 1.7, {"05Permata1", "05Permata2"}},
+      {"Ibu", 1.6, {"05Ibu"}},
+      {"Ayam", 2.0, {"05Ayam"}},
+      {"Pedagang1", 1.6, {"05Penjual1"}},
+      {"Pedagang2", 1.6, {"05Penjual2"}},
+      {"Rusa", 1.6, {"05Rusa"}},
+      {"Laba", 1.6, {"05Laba", "05Laba"}}},
      {},
      {},
      false},
@@ -155,14 +160,14 @@ const PageNumbers kPages[] = {
       {"sfx/vid06e", 19.6, 4, 5}},
      25.9,
      "SceneRead07",
-     {{"Anak", 2.0},
-      {"Ibu", 1.6},
-      {"Pemuda1", 2.0},
-      {"Pemuda2", 1.6},
-      {"Pemuda3", 1.6},
-      {"Kelelawar", 2.0},
-      {"Buah1", 2.7},
-      {"Buah2", 3.0}},
+     {{"Anak", 2.0, {"06Anak"}},
+      {"Ibu", 1.6, {"05Ibu"}},
+      {"Pemuda1", 2.0, {"06Pemuda1"}},
+      {"Pemuda2", 1.6, {"06Pemuda2"}},
+      {"Pemuda3", 1.6, {"06Pemuda3"}},
+      {"Kelelawar", 2.0, {"06Lawa", "06Lawa"}},
+      {"Buah1", 2.7, {"04Buah1", "06Jatuh2"}},
+      {"Buah2", 3.0, {"04Buah3", "06Jatuh"}}},
      {},
      {},
      false},
@@ -175,17 +180,17 @@ const PageNumbers kPages[] = {
       {"sfx/vid07dadd", 17.6, 4, 4}},
      22.2,
      "SceneRead08",
-     {{"Ibu", 2.0},
-      {"Anak", 1.6},
-      {"Pemuda1", 1.6},
-      {"Pemuda2", 1.6},
-      {"Bunga", 2.8},
-      {"Belalang", 2.7},
-      {"Burung1", 1.6},
-      {"Burung2", 1.6},
-      {"Burung3", 1.6},
-      {"Burung4", 1.6},
-      {"Buah", 2.7}},
+     {{"Ibu", 2.0, {"07Ibu"}},
+      {"Anak", 1.6, {"07Anak"}},
+      {"Pemuda1", 1.6, {"06Pemuda1"}},
+      {"Pemuda2", 1.6, {"06Pemuda3"}},
+      {"Bunga", 2.8, {"07Kepik", "07Kepik"}},
+      {"Belalang", 2.7, {"04Walang1", "04Walang1"}},
+      {"Burung1", 1.6, {"04Burung"}},
+      {"Burung2", 1.6, {"04Burung"}},
+      {"Burung3", 1.6, {"04Burung"}},
+      {"Burung4", 1.6, {"04Burung"}},
+      {"Buah", 2.7, {"04Buah1", "04Buah2", "04Buah2", "04Buah2", "04Buah2"}}},
      {},
      {},
      false},
@@ -198,15 +203,15 @@ const PageNumbers kPages[] = {
       {"sfx/vid08d", 16.2, 4, 4}},
      22.7,
      "SceneRead09",
-     {{"Anak", 2.8},
-      {"Pemuda1", 1.2},
-      {"Pemuda2", 1.6},
-      {"Pemuda3", 1.6},
-      {"Ibu", 2.0},
-      {"Kupu", 11.6},
-      {"Kelelawar1", 1.6},
-      {"Kelelawar2", 1.6},
-      {"Buah", 3.1}},
+     {{"Anak", 2.8, {"08Anak", "08Anak", "08Anak"}},
+      {"Pemuda1", 1.2, {"08Pemuda1"}},
+      {"Pemuda2", 1.6, {"08Pemuda2"}},
+      {"Pemuda3", 1.6, {"08Pemuda3"}},
+      {"Ibu", 2.0, {"08Ibu"}},
+      {"Kupu", 11.6, {"08Kupu1", "08Kupu2", "08Kupu2"}},
+      {"Kelelawar1", 1.6, {"06Lawa"}},
+      {"Kelelawar2", 1.6, {"06Lawa"}},
+      {"Buah", 3.1, {"04Buah1", "06Jatuh2"}}},
      // The daughter stays stone: her first body gone, the third shown.
      {{"Anak", "CewekBadan1", 0.0f, 0}, {"Anak", "CewekBadan3", 0.0f, 255}},
      {"KupukupuSprite"},
@@ -328,6 +333,7 @@ TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
             for (const story::PagePicture& picture : content.pictures) {
                 before[picture.shortName] = lookOf(page->getPicture(picture.shortName));
             }
+            engine::Recorder::instance().clear();
             const double startedAt = director->getTotalTime();
             page->playAnim(step.target);
             double finishedAfter = -1.0;
@@ -347,6 +353,10 @@ TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
                 }
             }
             EXPECT_NEAR(finishedAfter, step.finishesAfter, kHalfFrame) << where;
+            std::multiset<std::string> played, expectedSounds;
+            for (const engine::TraceEvent& effect : traced("effect")) played.insert(effect.str("name"));
+            for (const char* sound : step.sounds) expectedSounds.insert(std::string("sfx/Shared/") + sound + ".ogg");
+            EXPECT_EQ(played, expectedSounds) << where;
 
             for (const story::PagePicture& picture : content.pictures) {
                 const std::string name = picture.shortName;
