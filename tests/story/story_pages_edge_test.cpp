@@ -157,7 +157,8 @@ TEST_F(StoryPagesEdgeTest, Page2FoodTouchedAgainBeforeItsTracksEndStillComesHome
 
 // A line read by two clips: the voice toggle stops whichever of the two the
 // line's slot holds; the second, due while the voice is off, neither plays
-// nor recolours anything.
+// nor recolours anything; on again, the reading starts over, both clips of
+// the line included.
 struct VoiceOffCase {
     const char* name;
     engine::Scene* (*scene)();
@@ -166,7 +167,8 @@ struct VoiceOffCase {
     const char* second;   // the line's second clip
     bool secondPlays;
     int line;
-    double lookAt;  // after the second clip's time
+    double lookAt;    // after the second clip's time
+    double secondAt;  // the second clip's time in a reading
 };
 
 void PrintTo(const VoiceOffCase& c, std::ostream* out) { *out << c.name; }
@@ -187,17 +189,28 @@ TEST_P(SecondReadingVoiceOffTest, TheToggleStopsTheClipTheLineHoldsNow) {
     EXPECT_NE(std::find(stopped.begin(), stopped.end(), clip[0].integer("id")), stopped.end());
     EXPECT_EQ(redLine(page), c.line);
     runUntilPageTime(c.lookAt);
-    EXPECT_EQ(effectTimes(c.second).size(), c.secondPlays ? 1u : 0u);
+    const std::size_t secondPlays = c.secondPlays ? 1u : 0u;
+    EXPECT_EQ(effectTimes(c.second).size(), secondPlays);
+    EXPECT_EQ(redLine(page), c.line);
+
+    tap(page->getVoiceToggle());  // on again
+    runUntilPageTime(c.lookAt + 1.0 + kFrame);
+    EXPECT_EQ(redLine(page), 1);
+    runUntilPageTime(c.lookAt + c.secondAt - 2 * kFrame);
+    EXPECT_EQ(effectTimes(c.second).size(), secondPlays);
+    runUntilPageTime(c.lookAt + c.secondAt + kFrame);
+    ASSERT_EQ(effectTimes(c.second).size(), secondPlays + 1);
+    EXPECT_NEAR(effectTimes(c.second).back(), c.lookAt + c.secondAt, kHalfFrame);
     EXPECT_EQ(redLine(page), c.line);
 }
 
 const VoiceOffCase kVoiceOffCases[] = {
-    {"Page3BetweenTheReadings", &SceneRead03::scene, 5.5, "sfx/vid03b", "sfx/vid03badd", false, 2, 7.5},
-    {"Page3DuringTheSecondReading", &SceneRead03::scene, 7.0, "sfx/vid03badd", "sfx/vid03badd", true, 2, 7.5},
-    {"Page7BetweenTheReadings", &SceneRead07::scene, 16.0, "sfx/vid07d", "sfx/vid07dadd", false, 4, 18.0},
-    {"Page7DuringTheSecondReading", &SceneRead07::scene, 18.0, "sfx/vid07dadd", "sfx/vid07dadd", true, 4, 19.0},
-    {"Page8BetweenTheReadings", &SceneRead08::scene, 7.0, "sfx/vid08b", "sfx/vid08badd", false, 2, 10.0},
-    {"Page8DuringTheSecondReading", &SceneRead08::scene, 9.8, "sfx/vid08badd", "sfx/vid08badd", true, 2, 10.5},
+    {"Page3BetweenTheReadings", &SceneRead03::scene, 5.5, "sfx/vid03b", "sfx/vid03badd", false, 2, 7.5, 6.8},
+    {"Page3DuringTheSecondReading", &SceneRead03::scene, 7.0, "sfx/vid03badd", "sfx/vid03badd", true, 2, 7.5, 6.8},
+    {"Page7BetweenTheReadings", &SceneRead07::scene, 16.0, "sfx/vid07d", "sfx/vid07dadd", false, 4, 18.0, 17.6},
+    {"Page7DuringTheSecondReading", &SceneRead07::scene, 18.0, "sfx/vid07dadd", "sfx/vid07dadd", true, 4, 19.0, 17.6},
+    {"Page8BetweenTheReadings", &SceneRead08::scene, 7.0, "sfx/vid08b", "sfx/vid08badd", false, 2, 10.0, 9.3},
+    {"Page8DuringTheSecondReading", &SceneRead08::scene, 9.8, "sfx/vid08badd", "sfx/vid08badd", true, 2, 10.5, 9.3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, SecondReadingVoiceOffTest, ::testing::ValuesIn(kVoiceOffCases),

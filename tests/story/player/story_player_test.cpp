@@ -67,6 +67,12 @@ protected:
         }
         return times;
     }
+    // The run logged no error: no missing picture, sound step or script.
+    static void expectNoErrorLines() {
+        for (const engine::TraceEvent& log : engine::Recorder::instance().events("log")) {
+            EXPECT_NE(log.str("priority"), "error") << log.str("text");
+        }
+    }
     static bool playedAt(const std::string& sound, double at) {
         for (double time : effectTimes(sound)) {
             if (std::fabs(time - at) <= kFrame + 1e-6) return true;
@@ -99,9 +105,7 @@ TEST_F(StoryPlayerTest, AutoModeReadsFromPageOneOnTurningEachPageAtTheEndOfItsVo
                              "sfx/vid07dadd", "sfx/vid08badd", "sfx/vid08d"}) {
         EXPECT_EQ(effectTimes(clip).size(), 1u) << clip;
     }
-    for (const engine::TraceEvent& log : engine::Recorder::instance().events("log")) {
-        EXPECT_NE(log.str("priority"), "error") << log.str("text");
-    }
+    expectNoErrorLines();
 }
 
 TEST_F(StoryPlayerTest, ReadModeTapsStartEachTargetWithItsSoundOnPagesTwoToFive) {
@@ -129,6 +133,7 @@ TEST_F(StoryPlayerTest, ReadModeTapsStartEachTargetWithItsSoundOnPagesTwoToFive)
     }
     // The second tap on the busy incense burner starts nothing.
     EXPECT_EQ(effectTimes("sfx/Shared/02Dupa1").size(), 1u);
+    expectNoErrorLines();
 
     const std::vector<Turn> seen = turns();
     const std::vector<Turn> expected = {
@@ -165,6 +170,7 @@ TEST_F(StoryPlayerTest, ReadModeTapsStartEachTargetWithItsSoundOnPagesSixToEight
         EXPECT_TRUE(playedAt(std::string("sfx/Shared/") + tap.sound, tap.at)) << tap.sound << " at " << tap.at;
     }
     EXPECT_EQ(effectTimes("sfx/Shared/08Kupu1").size(), 1u);  // the second tap on the flying butterfly
+    expectNoErrorLines();
 
     const std::vector<Turn> seen = turns();
     const std::vector<Turn> expected = {
