@@ -15,6 +15,7 @@
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/menu_item_sprite.h"
 #include "engine/ui/menu_item_toggle.h"
 #include "story/scene_read02.h"
 #include "story/scene_read03.h"
@@ -57,6 +58,7 @@ struct PageNumbers {
     engine::Scene* (*scene)();
     std::vector<Clip> clips;
     double endOfVoice;
+    const char* previous;
     const char* next;
     std::vector<ChainStep> chain;  // from the chain head, once round
     // What a target's run leaves changed on purpose.
@@ -73,6 +75,7 @@ const PageNumbers kPages[] = {
      &SceneRead02::scene,
      {{"sfx/vid02a", 1.0, 1, 1}, {"sfx/vid02b", 4.9, 2, 2}, {"sfx/vid02c", 10.8, 3, 3}, {"sfx/vid02d", 15.0, 4, 4}},
      19.2,
+     "SceneRead01",
      "SceneRead03",
      {{"Anak", 2.4, {"02Anak", "02Impian"}},
       {"Ibu", 1.6, {"02Ibu"}},
@@ -95,6 +98,7 @@ const PageNumbers kPages[] = {
       {"sfx/vid03c", 11.3, 3, 3},
       {"sfx/vid03d", 15.4, 4, 4}},
      19.1,
+     "SceneRead02",
      "SceneRead04",
      {{"Ibu", 1.7, {"03Ibu1", "03Ibu2"}},
       {"Sapu", 2.0, {"03Sapu", "03Sapu"}},
@@ -121,6 +125,7 @@ const PageNumbers kPages[] = {
      &SceneRead04::scene,
      {{"sfx/vid04a", 1.0, 1, 1}, {"sfx/vid04b", 6.3, 2, 2}, {"sfx/vid04c", 12.4, 3, 3}, {"sfx/vid04d", 17.3, 4, 4}},
      23.5,
+     "SceneRead03",
      "SceneRead05",
      {{"Ibu", 2.0, {"04Ibu"}},
       {"Anak", 2.0, {"01Anak"}},
@@ -139,6 +144,7 @@ const PageNumbers kPages[] = {
      &SceneRead05::scene,
      {{"sfx/vid05a", 1.0, 1, 1}, {"sfx/vid05b", 5.8, 2, 2}, {"sfx/vid05c", 9.5, 3, 3}, {"sfx/vid05d", 13.9, 4, 4}},
      19.7,
+     "SceneRead04",
      "SceneRead06",
      {{"Anak", 2.0, {"05Anak"}},
       {"Perhiasan", 1.7, {"05Permata1", "05Permata2"}},
@@ -159,6 +165,7 @@ const PageNumbers kPages[] = {
       {"sfx/vid06d", 15.0, 4, 4},
       {"sfx/vid06e", 19.6, 4, 5}},
      25.9,
+     "SceneRead05",
      "SceneRead07",
      {{"Anak", 2.0, {"06Anak"}},
       {"Ibu", 1.6, {"05Ibu"}},
@@ -179,6 +186,7 @@ const PageNumbers kPages[] = {
       {"sfx/vid07d", 15.1, 4, 4},
       {"sfx/vid07dadd", 17.6, 4, 4}},
      22.2,
+     "SceneRead06",
      "SceneRead08",
      {{"Ibu", 2.0, {"07Ibu"}},
       {"Anak", 1.6, {"07Anak"}},
@@ -202,6 +210,7 @@ const PageNumbers kPages[] = {
       {"sfx/vid08c", 11.9, 3, 3},
       {"sfx/vid08d", 16.2, 4, 4}},
      22.7,
+     "SceneRead07",
      "SceneRead09",
      {{"Anak", 2.8, {"08Anak", "08Anak", "08Anak"}},
       {"Pemuda1", 1.2, {"08Pemuda1"}},
@@ -388,6 +397,40 @@ TEST_P(StoryPagesTest, EveryTargetPutsEveryPictureBack) {
                 EXPECT_EQ(now.frame, was.frame) << where << ": " << name << " shows another picture";
             }
         }
+    }
+}
+
+// Prev turns back to the page before, Next on to the page after, Home fades
+// to the menu; each after its button's 0.5 s bounce.
+TEST_P(StoryPagesTest, PrevNextAndHomeLeaveForTheirNeighbours) {
+    const PageNumbers& numbers = GetParam();
+    struct Way {
+        engine::Node* (*button)(story::StoryPage*);
+        const char* scene;
+        const char* transition;
+        bool depthTest;
+    };
+    const Way ways[] = {
+        {[](story::StoryPage* p) -> engine::Node* { return p->getButtonPrev(); }, numbers.previous, "page_turn_back", true},
+        {[](story::StoryPage* p) -> engine::Node* { return p->getButtonNext(); }, numbers.next, "page_turn", true},
+        {[](story::StoryPage* p) -> engine::Node* { return p->getButtonHome(); }, "SceneMenu", "fade", false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.scene);
+        TearDown();
+        SetUp();
+        openPage(Mode::ReadItMyself);
+        runUntilPageTime(1.0);
+        tap(way.button(page));
+        runUntilPageTime(1.5 - 2 * kFrame);
+        EXPECT_TRUE(traced("scene", "op", "replace").empty());
+        runUntilPageTime(1.5 + kFrame);
+        const auto turns = traced("scene", "op", "replace");
+        ASSERT_EQ(turns.size(), 1u);
+        EXPECT_EQ(turns[0].str("scene"), way.scene);
+        EXPECT_EQ(turns[0].str("transition"), way.transition);
+        EXPECT_DOUBLE_EQ(turns[0].num("duration"), 1.0);
+        EXPECT_EQ(depthTestAtHandOver(), way.depthTest);
     }
 }
 
