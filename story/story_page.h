@@ -19,7 +19,9 @@
 //   starts runs on itself or on one of its nodes, so nothing it schedules
 //   outlives it.
 // - Each page class (SceneRead01, ...) derives from this one, hands it its
-//   content and adds its named steps as thin forwards.
+//   content and adds its named steps as thin forwards; the steps only some
+//   pages have (Animasi1, sVoice2_add) it also names with `addPageStep`, so
+//   the voice sequence and the scripts' `call` steps reach them through it.
 #pragma once
 
 #include <functional>

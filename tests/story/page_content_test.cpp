@@ -50,6 +50,7 @@ TEST(PageContent, CheckFindsEachKindOfFault) {
          "story lines"},
         {"ambient finish", [](PageContent& c) { c.ambient.push_back({"Ayam1", "forever (rotate 1 1; finish)"}); },
          "ambient animation finishes"},
+        {"ambient step without loops", [](PageContent& c) { c.ambientStep = "Animasi1"; }, "ambient step without"},
     };
     for (const Case& c : cases) {
         PageContent content = story::page01Content();
