@@ -175,6 +175,9 @@ std::vector<std::string> checkPageContent(const PageContent& content) {
     for (const ScriptLine& track : content.ambient) {
         if (checkTrack(track, names, page + " ambient", problems) != 0) problem("an ambient animation finishes a target");
     }
+    if (content.ambientStep && (!*content.ambientStep || content.ambient.empty())) {
+        problem("an ambient step without ambient loops");
+    }
     for (const StepScript& script : content.stepScripts) {
         // A step script runs on whatever picture calls it; check it against a stand-in.
         Names withAnyPicture = names;

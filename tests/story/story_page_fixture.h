@@ -48,8 +48,11 @@ protected:
         testing_support::resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(MEVI_GENERATED_ASSETS_DIR) + "/");
         engine::FileUtils::getInstance()->setWritablePath(writableFolder + "/");
-        ZarvoRes::loadTexturePack("MeviKarsolan-0");  // shared buttons and the text panel
-        ZarvoRes::loadTexturePack("MeviKarsolan-1");  // story pages 1 and 2
+        // The eight packs the app loads at start: the shared buttons and text
+        // panel, then the story pages' pictures.
+        for (int pack = 0; pack < 8; ++pack) {
+            ZarvoRes::loadTexturePack(("MeviKarsolan-" + std::to_string(pack)).c_str());
+        }
 
         engine::StandinJava& java = engine::StandinJava::instance();
         java.clear();
@@ -129,6 +132,17 @@ protected:
             if (event.str("text").find(text) != std::string::npos) ++count;
         }
         return count;
+    }
+
+    // What the last hand-over set the depth test to: the first change in the
+    // frame of the scene replace (a story page that opens then turns it off again).
+    static bool depthTestAtHandOver() {
+        const std::vector<engine::TraceEvent> replaces = traced("scene", "op", "replace");
+        if (replaces.empty()) return false;
+        for (const engine::TraceEvent& depth : traced("depth_test")) {
+            if (depth.time >= replaces.back().time) return depth.flag("on");
+        }
+        return false;
     }
 
     static bool isRed(engine::Label* line) { return line->getTextColor() == engine::Color4B(255, 0, 0, 255); }
