@@ -72,7 +72,8 @@ TEST(PageContent, PictureSettings) {
     EXPECT_TRUE(settings.flipped);
     EXPECT_EQ(settings.localZOrder, 2);
 
-    for (const char* bad : {"opacity", "opacity 300", "z 1.5", "glow 3", "hidden 1", "rotation 5x"}) {
+    for (const char* bad : {"opacity", "opacity 300", "z 1.5", "glow 3", "hidden 1", "rotation 5x", "z 1e10", "z -1e10",
+                            "z nan", "z inf", "rotation nan", "scale inf", "opacity nan", "scale 1e39"}) {
         story::PictureSettings ignored;
         EXPECT_FALSE(story::parsePictureSettings(bad, ignored, error)) << bad;
     }
