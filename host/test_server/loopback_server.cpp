@@ -199,3 +199,13 @@ std::string LoopbackServer::refusingUrl() {
 }
 
 }  // namespace host
+
+#if defined(__SANITIZE_THREAD__)
+// The Debian build of cpp-httplib is not instrumented, so ThreadSanitizer
+// cannot see its own synchronisation (its static locals, its buffers handed
+// between pool threads) and reports races inside it that are not there.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n"
+           "race:libcpp-httplib.so\n";
+}
+#endif
