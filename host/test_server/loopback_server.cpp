@@ -117,10 +117,12 @@ bool LoopbackServer::start(int port, std::string& error) {
     // catalogue's worth of pictures at once.
     server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server_->set_keep_alive_timeout(1);
-    server_->set_socket_options([](socket_t socket) {
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t socket) {
         httplib::default_socket_options(socket);
         int on = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        listening = socket;
     });
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         {
@@ -161,6 +163,9 @@ bool LoopbackServer::start(int port, std::string& error) {
         return false;
     }
     port_ = bound;
+    // The library listens with a backlog of 5; a catalogue's pictures at once
+    // would overflow it and wait a second for the connection to be retried.
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     listener_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
     // stop() before the accept loop runs would leave it running for good.
     while (!server_->is_running()) std::this_thread::yield();
