@@ -21,6 +21,7 @@ namespace {
 // A hanging answer gives up by itself after this long, so a forgotten
 // server never keeps a test program alive.
 constexpr std::chrono::seconds kLongestHang{30};
+constexpr std::chrono::milliseconds kLate{200};
 constexpr std::size_t kThreads = 64;
 
 std::string contentTypeFor(const std::string& path) {
@@ -130,11 +131,14 @@ bool LoopbackServer::start(int port, std::string& error) {
             ++requests_;
         }
         const Fault fault = faultFor(request.path);
-        if (fault == Fault::Hang) {
+        if (fault == Fault::Hang || fault == Fault::Late) {
             std::unique_lock<std::mutex> lock(mutex_);
-            stopping_.wait_for(lock, kLongestHang, [this] { return stopped_; });
-            response.status = 503;
-            return;
+            const std::chrono::milliseconds wait = fault == Fault::Hang ? kLongestHang : kLate;
+            const bool stopped = stopping_.wait_for(lock, wait, [this] { return stopped_; });
+            if (stopped || fault == Fault::Hang) {
+                response.status = 503;
+                return;
+            }
         }
         const std::string file = fault == Fault::NotFound ? std::string() : fileFor(request.path);
         std::string body;
