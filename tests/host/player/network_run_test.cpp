@@ -148,5 +148,17 @@ TEST_F(PlayerNetworkTest, ServerPointsAtAnAddressThatRefuses) {
     }
 }
 
+TEST_F(PlayerNetworkTest, ServeRefusesAFolderThatIsNotThere) {
+    std::string folderArg = (folder / "no-such-folder").string();
+    std::vector<std::string> args = {"player", "--serve", folderArg};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
+    std::ostringstream summary;
+    EXPECT_EQ(run(options, Script{}, summary), 2);
+}
+
 }  // namespace
 }  // namespace player
