@@ -151,6 +151,7 @@ inline constexpr char kTouch[] = "touch";
 inline constexpr char kKey[] = "key";
 // Resources.
 inline constexpr char kTexturePack[] = "texture_pack";
+inline constexpr char kLoadFailure[] = "load_failure";  // a pack or picture not loaded (load_failure.h)
 // The outside world.
 inline constexpr char kJava[] = "java";
 inline constexpr char kUrl[] = "url";

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/recorder.h"
 #include "engine/platform/file_utils.h"
+#include "engine/resources/load_failure.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/resources/texture_pack.h"
 
@@ -40,7 +41,7 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
     FileUtils* files = FileUtils::getInstance();
     const std::string plistPath = files->fullPathForFilename(plistName);
     if (plistPath.empty()) {
-        log("SpriteFrameCache: frame list \"%s\" not found", plistName.c_str());
+        reportLoadFailure("pack", plistName, "SpriteFrameCache: frame list \"" + plistName + "\" not found");
         return false;
     }
     const std::optional<TexturePack> pack = parseTexturePack(files->getStringFromFile(plistPath), plistName);
@@ -56,8 +57,9 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(textureName);
     if (!texture) {
-        log("SpriteFrameCache: pack \"%s\" not loaded: its picture \"%s\" cannot be read", plistName.c_str(),
-            textureName.c_str());
+        reportLoadFailure("pack", plistName,
+                          "SpriteFrameCache: pack \"" + plistName + "\" not loaded: its picture \"" + textureName +
+                              "\" cannot be read");
         return false;
     }
     std::vector<std::string>& names = framesByPack_[key];

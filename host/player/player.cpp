@@ -1,6 +1,7 @@
 #include "host/player/player.h"
 
 #include <jni.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -98,6 +99,42 @@ public:
 
 private:
     std::string path_;
+};
+
+// A name from an asset folder may hold anything; a problem stays one line.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return text;
+}
+
+volatile sig_atomic_t g_stoppingSignal = 0;
+
+extern "C" void noteStoppingSignal(int signalNumber) { g_stoppingSignal = signalNumber; }
+
+// While a run lasts, SIGINT and SIGTERM only note themselves, so the run can
+// stop at the next frame and clean up; the earlier handlers come back after.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stoppingSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = noteStoppingSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt_);
+        sigaction(SIGTERM, &action, &previousTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
 };
 
 // Removes a recorder sink however the run ends.
@@ -316,8 +353,18 @@ std::string summaryLine(const engine::TraceEvent& e) {
     return line;
 }
 
-int run(const Options& options, const Script& script, std::ostream& summaryOut) {
+int stoppingSignal() { return g_stoppingSignal; }
+
+void endBySignal(int signalNumber) {
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+    _Exit(128 + signalNumber);
+}
+
+int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut) {
     engine::setLogEcho(false);
+    std::ostream& errors = errorOut ? *errorOut : std::cerr;
+    const StopSignals stopSignals;
 
     // Everything that can refuse the run is settled before the app starts.
     std::unique_ptr<std::ofstream> traceFile;
@@ -327,7 +374,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     } else if (!options.traceFile.empty()) {
         traceFile = std::make_unique<std::ofstream>(options.traceFile);
         if (!*traceFile) {
-            std::cerr << "player: cannot write the trace to " << options.traceFile << "\n";
+            errors << "player: cannot write the trace to " << options.traceFile << "\n";
             return 2;
         }
         trace = traceFile.get();
@@ -339,7 +386,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 #endif
     std::error_code ec;
     if (assets.empty() || !std::filesystem::is_directory(assets, ec)) {
-        std::cerr << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
+        errors << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
         return 2;
     }
     std::unique_ptr<TemporaryFolder> temporary;
@@ -351,12 +398,14 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         std::filesystem::create_directories(writable, ec);
     }
     if (writable.empty() || !std::filesystem::is_directory(writable, ec)) {
-        std::cerr << "player: cannot use \"" << writable << "\" as the writable folder\n";
+        errors << "player: cannot use \"" << writable << "\" as the writable folder\n";
         return 2;
     }
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
+        // A person running on a broken asset folder sees it without the trace.
+        if (e.kind == engine::TraceKind::kLoadFailure) errors << "player: " << oneLine(e.str("text")) << "\n";
         if (options.summary) {
             const std::string line = summaryLine(e);
             if (!line.empty()) summaryOut << line << "\n";
@@ -395,7 +444,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     // while the app's clock stands still (drawing stopped in the background);
     // counting frames keeps it free of summing error.
     std::size_t next = 0;
-    for (long long frame = 0; !director->isEnded(); ++frame) {
+    for (long long frame = 0; !director->isEnded() && g_stoppingSignal == 0; ++frame) {
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
@@ -404,7 +453,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         director->mainLoop(kFrame);
     }
     if (trace) trace->flush();
-    return 0;
+    return g_stoppingSignal != 0 ? 128 + g_stoppingSignal : 0;
 }
 
 }  // namespace player
