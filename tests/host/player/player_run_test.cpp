@@ -327,6 +327,30 @@ TEST_F(PlayerRunTest, LifecycleStepsReachTheApp) {
     }
 }
 
+// Steps of one time act in the order of the script, whichever part sends them.
+TEST_F(PlayerRunTest, LifecycleStepsOfOneTimeActInScriptOrder) {
+    struct Case {
+        const char* script;
+        bool drawingAtEnd;
+        const char* lastMusicStep;
+    };
+    const std::vector<Case> cases = {
+        {"2.0 background\n3.0 java-pause\n3.0 foreground\n", true, "music_resume"},
+        {"3.0 java-resume\n3.0 background\n", false, "music_pause"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        startAfresh();
+        const Trace trace = play({"--start", "SceneRead01", "--mode", "read", "--until", "4"}, c.script);
+        EXPECT_EQ(director->isAnimating(), c.drawingAtEnd);
+        std::string lastMusicStep;
+        for (const TraceLine& line : trace) {
+            if (line.kind == "music_pause" || line.kind == "music_resume") lastMusicStep = line.kind;
+        }
+        EXPECT_EQ(lastMusicStep, c.lastMusicStep);
+    }
+}
+
 TEST_F(PlayerRunTest, ScriptTimesCountThePhonesTimeAlsoWhileTheAppIsAway) {
     const Trace trace = play({"--until", "2"}, "0.5 background\n1.5 foreground\n1.75 tap 5 5\n");
     const Trace touches = linesOfKind(trace, "touch");
