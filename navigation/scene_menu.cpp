@@ -593,9 +593,7 @@ void SceneMenu::chooseReadingMode(bool autoMode) {
     if (!claimHandOver()) return;
     choice = ChoseStory;
     pressedOnButton = false;
-    CustomVar::playVoice = true;
-    CustomVar::autoPlay = autoMode;
-    CustomVar::showNaration = !autoMode;
+    CustomVar::setReadingMode(autoMode ? CustomVar::ReadingMode::Auto : CustomVar::ReadingMode::ReadItMyself);
     storyButton->runAction(
         Sequence::create({DelayTime::create(handOverDelay), CallFunc::create([this] { afterClosing(); })}));
 }

@@ -746,7 +746,7 @@ jvalue StandinJava::Impl::invoke(JNIEnv* env, jobject target, jmethodID id, char
     }
     if (!answerProblem.empty()) I.reportMisuse(answerProblem);
     fields.emplace_back("result", tracedResult);
-    Recorder::instance().record("java", std::move(fields));
+    Recorder::instance().record(TraceKind::kJava, std::move(fields));
     return result;
 }
 

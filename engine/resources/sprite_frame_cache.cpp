@@ -67,7 +67,7 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
         putFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize), f.name, key);
         names.push_back(f.name);
     }
-    Recorder::instance().record("texture_pack",
+    Recorder::instance().record(TraceKind::kTexturePack,
                                 {{"op", "load"}, {"name", plistName}, {"frames", names.size()}});
     return true;
 }
@@ -97,7 +97,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
         if (it != frames_.end() && it->second.pack == pack->first) frames_.erase(it);
     }
     framesByPack_.erase(pack);
-    Recorder::instance().record("texture_pack", {{"op", "unload"}, {"name", plistName}});
+    Recorder::instance().record(TraceKind::kTexturePack, {{"op", "unload"}, {"name", plistName}});
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }

@@ -152,15 +152,8 @@ private:
 
 // The reading flags as the main menu's mode buttons leave them.
 void applyMode(const std::string& mode) {
-    if (mode == "auto") {
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = true;
-        CustomVar::showNaration = false;
-    } else if (mode == "read") {
-        CustomVar::showNaration = true;
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = false;
-    }
+    if (mode == "auto") CustomVar::setReadingMode(CustomVar::ReadingMode::Auto);
+    if (mode == "read") CustomVar::setReadingMode(CustomVar::ReadingMode::ReadItMyself);
 }
 
 void loadStoryPacks() {
@@ -315,32 +308,33 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
 std::string summaryLine(const engine::TraceEvent& e) {
     std::string what;
     const std::string& k = e.kind;
-    if (k == "scene") {
+    namespace K = engine::TraceKind;
+    if (k == K::kScene) {
         what = e.str("op") + " " + e.str("scene");
         if (e.str("transition") != "none") what += " (" + e.str("transition") + " " + e.str("duration") + " s)";
-    } else if (k == "java") {
+    } else if (k == K::kJava) {
         what = e.str("class").substr(e.str("class").rfind('/') + 1) + "." + e.str("method");
         const engine::TraceValue* args = e.find("args");
         if (args && !args->asArray().empty()) what += " " + args->toJson();
         const engine::TraceValue* result = e.find("result");
         if (result && !result->isNull()) what += " -> " + result->toJson();
-    } else if (k == "effect" || k == "music") {
+    } else if (k == K::kEffect || k == K::kMusic) {
         what = e.str("name") + (e.flag("loop") ? " (loop)" : "");
-    } else if (k == "effect_stop") {
+    } else if (k == K::kEffectStop) {
         what = e.str("id");
-    } else if (k == "log") {
+    } else if (k == K::kLog) {
         if (e.str("priority") == "debug" || e.str("priority") == "verbose") return std::string();
         what = e.str("tag") + ": " + e.str("text");
-    } else if (k == "touch") {
+    } else if (k == K::kTouch) {
         what = e.str("phase") + " " + e.str("x") + "," + e.str("y");
-    } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox") {
+    } else if (k == K::kKey || k == K::kDepthTest || k == K::kUrl || k == K::kMessageBox) {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
-    } else if (k == "launch") {
+    } else if (k == K::kLaunch) {
         what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +
                (e.has("relativeSize") ? e.find("relativeSize")->toJson() : "?");
-    } else if (k == "music_stop" || k == "music_pause" || k == "music_resume" || k == "end") {
+    } else if (k == K::kMusicStop || k == K::kMusicPause || k == K::kMusicResume || k == K::kEnd) {
         what = "";
-    } else if (k == engine::TraceKind::kSnapshot) {
+    } else if (k == K::kSnapshot) {
         what = e.str("screen") + "\n" + snapshotTree(e);
         what.pop_back();
     } else {
@@ -427,7 +421,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     const bool launched = app->launch();
     // What launch recorded of the window, for the trace.
     engine::Recorder::instance().record(
-        "launch", {{"result", launched},
+        engine::TraceKind::kLaunch, {{"result", launched},
                    {"window", engine::TraceValue::Array{GlobalVar::winSize.width, GlobalVar::winSize.height}},
                    {"relativeSize", engine::TraceValue::Array{GlobalVar::relativeSize.x, GlobalVar::relativeSize.y}}});
 

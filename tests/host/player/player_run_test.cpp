@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -167,7 +168,7 @@ TEST_F(PlayerRunTest, LaunchRunsInTheAppsStartUpOrder) {
          [](const TraceLine& l) { return l.kind == "log" && l["text"] == "NativeAds::initWithAdspotID"; }},
         {"the package name asked of the Java part",
          [](const TraceLine& l) {
-             return l.kind == "java" && l["class"] == "com/zarvoworks/wrapper/VezoraruRuvezaz" &&
+             return l.kind == "java" && l["class"] == java_classes::kDeviceWrapper &&
                     l["method"] == "getPackageName" && l["sig"] == "()Ljava/lang/String;";
          }},
         {"the first scene, run without transition",
@@ -479,7 +480,8 @@ TEST_F(PlayerRunTest, PacksAndPicturesThatCannotBeLoadedAreToldOnTheErrorStream)
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
     EXPECT_EQ(lines[3].rfind("player: texture pack \"tpack/MeviKarsolan-6.plist\" not loaded: ", 0), 0u) << lines[3];
     // The trace holds them as events of their own.
-    const std::vector<engine::TraceEvent> failures = engine::Recorder::instance().events(engine::TraceKind::kLoadFailure);
+    const std::vector<engine::TraceEvent> failures =
+        engine::Recorder::instance().events(engine::TraceKind::kLoadFailure);
     ASSERT_EQ(failures.size(), 4u);
     EXPECT_EQ(failures[1].str("what"), "picture");
     EXPECT_EQ(failures[1].str("name"), "tpack/MeviKarsolan-5.png");
