@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "core/zarvo_res.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/base/recorder.h"
@@ -73,9 +74,8 @@ protected:
 
     // What the main menu's reading-mode choice writes.
     static void chooseMode(Mode mode) {
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = mode == Mode::Auto;
-        CustomVar::showNaration = mode == Mode::ReadItMyself;
+        CustomVar::setReadingMode(mode == Mode::Auto ? CustomVar::ReadingMode::Auto
+                                                     : CustomVar::ReadingMode::ReadItMyself);
     }
 
     // Runs the page's scene as the first scene; page time starts now.
@@ -155,7 +155,7 @@ protected:
         return red;
     }
 
-    static constexpr const char* kFirebase = "com/zarvoworks/library/FirebaseWrapper";
+    static constexpr const char* kFirebase = java_classes::kFirebase;
 
     std::string writableFolder;
     double openedAt = 0.0;
