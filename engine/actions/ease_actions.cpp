@@ -26,8 +26,7 @@ void ActionEase::stop() {
 }
 
 void ActionEase::update(double t) {
-    if (t == 0.0 || t == 1.0) inner_->update(t);
-    else inner_->update(curve(t));
+    updateInner(t, [this](double f) { return curve(f); });
 }
 
 EaseRateAction::EaseRateAction(ActionInterval* inner, double rate) : ActionEase(inner), rate_(rate) {

@@ -23,6 +23,11 @@ public:
 protected:
     explicit ActionEase(ActionInterval* inner);
     virtual double curve(double f) const = 0;
+    // Hands the inner action its progress at t: exactly 0 and 1 at the ends, the curve between.
+    template <typename Curve>
+    void updateInner(double t, Curve&& curve) {
+        inner_->update(t == 0.0 || t == 1.0 ? t : curve(t));
+    }
     // False, with a log line, for a null action.
     static bool hasInner(const ActionInterval* inner);
 
@@ -45,9 +50,11 @@ protected:
 
 // One eased action per curve of easing.h; `create` logs and returns null for a null action.
 template <double (*Curve)(double)>
-class Ease : public ActionEase {
+class Ease final : public ActionEase {
 public:
     static Ease* create(ActionInterval* action) { return hasInner(action) ? autoreleased(new Ease(action)) : nullptr; }
+    // The curve called directly: this runs for every eased node in every frame.
+    void update(double t) override { updateInner(t, Curve); }
 
 protected:
     explicit Ease(ActionInterval* inner) : ActionEase(inner) {}
@@ -55,10 +62,13 @@ protected:
 };
 
 template <double (*Curve)(double, double)>
-class EaseWithRate : public EaseRateAction {
+class EaseWithRate final : public EaseRateAction {
 public:
     static EaseWithRate* create(ActionInterval* action, double rate) {
         return hasInner(action) ? autoreleased(new EaseWithRate(action, rate)) : nullptr;
+    }
+    void update(double t) override {
+        updateInner(t, [this](double f) { return Curve(f, rate_); });
     }
 
 protected:

@@ -59,9 +59,14 @@ void RepeatForever::step(double dt) {
     if (!target_) return;
     const unsigned long long run = getRunGeneration();
     double time = dt;
-    while (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended) {
+    // Most frames the round goes on; the next rounds are kept out of this path.
+    if (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended) nextRounds(run, time);
+}
+
+void RepeatForever::nextRounds(unsigned long long run, double time) {
+    do {
         if (inner_->getDuration() <= kActionTimeEpsilon) return;  // no time passes in a round: once a frame
-    }
+    } while (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended);
 }
 
 }  // namespace engine

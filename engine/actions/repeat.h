@@ -46,6 +46,9 @@ protected:
     explicit RepeatForever(FiniteTimeAction* action) : inner_(action) {}
 
 private:
+    // Rounds after one that ended in this frame's step, with the time it left.
+    __attribute__((noinline)) void nextRounds(unsigned long long run, double time);
+
     ChildAction inner_;
 };
 
