@@ -17,8 +17,6 @@ const char* const kScreensNotBuilt[] = {
     "SceneGame02",
     "SceneGame03",
     "SceneGame04",
-    "SceneTokoZarvo",
-    "SceneMore",
 };
 
 }  // namespace
