@@ -23,11 +23,7 @@ protected:
         EXPECT_EQ(more->getWebView(), nullptr);
         EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
         frames(1);
-        const auto changes = handOvers();
-        ASSERT_EQ(changes.size(), 1u);
-        EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
-        EXPECT_EQ(changes[0].str("transition"), "fade");
-        EXPECT_DOUBLE_EQ(changes[0].num("duration"), 0.25);
+        EXPECT_EQ(onlyHandOver(), "SceneMenu fade 0.25");
     }
     SceneMore* more = nullptr;
 };
@@ -154,10 +150,7 @@ TEST_F(SceneMoreTest, ALinkAfterTheLoadOpensInTheBrowserAndRebuildsThePage) {
     EXPECT_EQ(more->getPageLoaded(), 0);
     EXPECT_EQ(more->getWebView(), nullptr);
     frames(1);
-    const auto changes = handOvers();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("transition"), "none");
-    EXPECT_EQ(changes[0].str("scene"), "SceneMore");
+    EXPECT_EQ(onlyHandOver(), "SceneMore none 0");
     SceneMore* fresh = dynamic_cast<SceneMore*>(page());
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, more);
@@ -188,10 +181,7 @@ TEST_F(SceneMoreTest, AFailedLoadShowsTheMessageBoxAndBackStillCloses) {
     EXPECT_EQ(more->getStage(), Stage::Failed);
     EXPECT_TRUE(loaderShown(more));
     EXPECT_FALSE(webViewShown(more));
-    const auto boxes = events("messagebox");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].str("title"), "Could not connect to server.\nCheck your internet connection");
-    EXPECT_EQ(boxes[0].str("text"), "Connection Failed");
+    expectFailureBoxes(1);
     runFor(1.0);
     EXPECT_EQ(fetched().size(), 1u);  // not loaded again by itself
     back();

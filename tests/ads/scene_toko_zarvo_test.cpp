@@ -169,11 +169,7 @@ TEST_F(SceneTokoZarvoTest, BackGoesBackInTheHistoryThenCloses) {
     EXPECT_FALSE(store->getButtonMenu()->isEnabled());
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     frames(1);
-    const auto changes = handOvers();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
-    EXPECT_EQ(changes[0].str("transition"), "fade");
-    EXPECT_DOUBLE_EQ(changes[0].num("duration"), 0.25);
+    EXPECT_EQ(onlyHandOver(), "SceneMenu fade 0.25");
 }
 
 TEST_F(SceneTokoZarvoTest, OnceClosingNothingReacts) {
@@ -190,9 +186,7 @@ TEST_F(SceneTokoZarvoTest, OnceClosingNothingReacts) {
     store->buttonCloseCb(close);
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     frames(1);
-    const auto changes = handOvers();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
+    EXPECT_EQ(onlyHandOver(), "SceneMenu fade 0.25");
 }
 
 TEST_F(SceneTokoZarvoTest, AFailedLoadShowsTheMessageBoxAndReloadTriesAgain) {
@@ -202,10 +196,7 @@ TEST_F(SceneTokoZarvoTest, AFailedLoadShowsTheMessageBoxAndReloadTriesAgain) {
     EXPECT_EQ(store->getStage(), Stage::Failed);
     EXPECT_TRUE(loaderShown(store));
     EXPECT_FALSE(webViewShown(store));
-    const auto boxes = events("messagebox");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].str("title"), "Could not connect to server.\nCheck your internet connection");
-    EXPECT_EQ(boxes[0].str("text"), "Connection Failed");
+    expectFailureBoxes(1);
 
     server->clearFaults();
     WebPageScreen* failed = store;
@@ -219,11 +210,7 @@ TEST_F(SceneTokoZarvoTest, AFailedLoadShowsTheMessageBoxAndReloadTriesAgain) {
     failed->buttonCloseCb(nullptr);
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     frames(1);
-    const auto changes = handOvers();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("op"), "replace");
-    EXPECT_EQ(changes[0].str("transition"), "none");
-    EXPECT_EQ(changes[0].str("scene"), "SceneTokoZarvo");
+    EXPECT_EQ(onlyHandOver(), "SceneTokoZarvo none 0");
 
     WebPageScreen* fresh = page();
     ASSERT_NE(fresh, nullptr);
@@ -290,12 +277,12 @@ TEST_F(SceneTokoZarvoTest, AStoreBaseThatIsNoWebAddressFailsAtOnce) {
     AppConfig::set("webStoreServer", "file:///sdcard");
     openStore();
     EXPECT_EQ(store->getStage(), Stage::Failed);
-    EXPECT_EQ(messageBoxes(), 1u);
+    expectFailureBoxes(1);
     settle();
     EXPECT_TRUE(fetched().empty());
     back();  // still leaves
     frames(1);
-    ASSERT_EQ(handOvers().size(), 1u);
+    EXPECT_EQ(onlyHandOver(), "SceneMenu fade 0.25");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,24 @@ protected:
         return urls;
     }
     static std::size_t messageBoxes() { return events("messagebox").size(); }
+    // Every message box so far is the load failure's, and there are `count` of them.
+    static void expectFailureBoxes(std::size_t count) {
+        const auto boxes = events("messagebox");
+        ASSERT_EQ(boxes.size(), count);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.str("title"), "Could not connect to server.\nCheck your internet connection");
+            EXPECT_EQ(box.str("text"), "Connection Failed");
+        }
+    }
+    // The one scene change since the page opened, as "SCENE TRANSITION SECONDS"
+    // ("SceneMenu fade 0.25"), or how many there were instead.
+    static std::string onlyHandOver() {
+        const auto changes = handOvers();
+        if (changes.size() != 1) return std::to_string(changes.size()) + " hand-overs";
+        std::ostringstream text;
+        text << changes[0].str("scene") << " " << changes[0].str("transition") << " " << changes[0].num("duration");
+        return text.str();
+    }
 
     // What a person sees of the page: the web view (or none), the loader, the buttons.
     static bool webViewShown(const WebPageScreen* p) { return p->getWebView() && p->getWebView()->isVisible(); }
