@@ -156,19 +156,19 @@ void WebPageScreen::buildWebView() {
     webView->setContentSize(Size(size.x, size.y));
     webView->setScalesPageToFit(true);
     webView->setVisible(false);
-    if (web_address::isWebAddress(pageUrl)) {
-        webView->loadURL(pageUrl);
-    } else {
-        androidLog(LogPriority::Error, kTag, "%s: \"%s\" is no http or https address; nothing is loaded",
-                   layout.screenName, pageUrl.c_str());
-    }
+    const bool loadable = web_address::isWebAddress(pageUrl);
+    if (loadable) webView->loadURL(pageUrl);
     webView->setOnShouldStartLoading(
         [this](WebView* sender, const std::string& url) { return shouldStartLoading(sender, url); });
     webView->setOnDidFinishLoading([this](WebView* sender, const std::string& url) { didFinishLoading(sender, url); });
     webView->setOnDidFailLoading([this](WebView* sender, const std::string& url) { didFailLoading(sender, url); });
     addChild(webView, layout.webView.z);
-    // A page address that cannot load fails as a load would, so the user sees why.
-    if (!web_address::isWebAddress(pageUrl)) didFailLoading(webView, pageUrl);
+    if (!loadable) {
+        // A page address that cannot load fails as a load would, so the user sees why.
+        androidLog(LogPriority::Error, kTag, "%s: \"%s\" is no http or https address; nothing is loaded",
+                   layout.screenName, pageUrl.c_str());
+        didFailLoading(webView, pageUrl);
+    }
 }
 
 // ------------------------------------------------------------- web view answers
