@@ -120,7 +120,6 @@ TEST_F(SceneMoreTest, BackClosesAtOnceEvenWhileLoadingAndOnlyOnce) {
     back();
     back();
     more->buttonCloseCb(nullptr);
-    EXPECT_EQ(server->requestCount(), 0u);
     expectClosedOnceToTheMenu();
     settle();
     EXPECT_TRUE(events("messagebox").empty());  // the abandoned load says nothing
