@@ -44,6 +44,7 @@ TEST_F(SceneMoreTest, TheBrandPageFillsTheScreenWithoutHeaderOrButtons) {
         EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneMore"});
 
         EXPECT_FALSE(more->getHeader()->isVisible());
+        EXPECT_EQ(pictureFile(more->getHeader()), "internal/MoreApps/ID_HeaderMore.png");
         EXPECT_FALSE(more->getButtonMenu()->isVisible());
         EXPECT_TRUE(more->getButtonMenu()->isEnabled());  // still the close guard
         EXPECT_FALSE(more->getButtonClose()->isEnabled());

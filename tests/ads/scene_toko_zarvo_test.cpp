@@ -51,7 +51,8 @@ TEST_F(SceneTokoZarvoTest, BuildsItsLayoutOnEveryWindow) {
         EXPECT_TRUE(header->isVisible());
         EXPECT_EQ(header->getPosition(), Vec2(512 + rs.x, 698));
         EXPECT_EQ(header->getLocalZOrder(), 4);
-        EXPECT_EQ(header->getContentSize(), engine::Size(1024, 125));  // the plain file was found
+        EXPECT_EQ(pictureFile(header), w.language == 1 ? "internal/ZarvoStore/EN_HeaderStore.png"
+                                                       : "internal/ZarvoStore/ID_HeaderStore.png");
 
         engine::Sprite* loader = store->getLoader();
         EXPECT_TRUE(loader->isVisible());
@@ -59,6 +60,7 @@ TEST_F(SceneTokoZarvoTest, BuildsItsLayoutOnEveryWindow) {
         EXPECT_EQ(loader->getColor(), engine::Color3B(121, 38, 0));
         EXPECT_FLOAT_EQ(loader->getScale(), 0.75f);
         EXPECT_EQ(loader->getLocalZOrder(), 10);
+        EXPECT_EQ(pictureFile(loader), "internal/Loader.png");
 
         EXPECT_TRUE(store->getButtonMenu()->isVisible());
         EXPECT_TRUE(store->getButtonMenu()->isEnabled());

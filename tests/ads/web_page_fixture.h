@@ -13,6 +13,8 @@
 #include "core/app_config.h"
 #include "engine/network/network_service.h"
 #include "engine/network/web_view.h"
+#include "engine/resources/sprite_frame.h"
+#include "engine/resources/texture2d.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
@@ -105,6 +107,15 @@ protected:
     // What a person sees of the page: the web view (or none), the loader, the buttons.
     static bool webViewShown(const WebPageScreen* p) { return p->getWebView() && p->getWebView()->isVisible(); }
     static bool loaderShown(const WebPageScreen* p) { return p->getLoader()->isVisible(); }
+
+    // The plain picture file a sprite shows, relative to the asset folder.
+    static std::string pictureFile(const engine::Sprite* sprite) {
+        const engine::SpriteFrame* frame = sprite->getSpriteFrame();
+        if (!frame || !frame->getTexture()) return std::string();
+        const std::string path = frame->getTexture()->getPath();
+        const std::string root = std::string(MEVI_GENERATED_ASSETS_DIR) + "/";
+        return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+    }
 
     // Taps the middle of a button, through the menu.
     void tapButton(engine::MenuItemSprite* button) {
