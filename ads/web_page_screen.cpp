@@ -208,11 +208,10 @@ void WebPageScreen::onKeyPressed(KeyCode code, Event*) {
 
 void WebPageScreen::backPressed() { buttonCloseCb(buttonClose); }
 
-bool WebPageScreen::removeWebView() {
-    if (!webView) return false;
+void WebPageScreen::removeWebView() {
+    if (!webView) return;
     webView->removeFromParent();
     webView = nullptr;
-    return true;
 }
 
 void WebPageScreen::buttonCloseCb(Ref*) {

@@ -103,8 +103,8 @@ private:
     void buildPictures();
     void buildButtons();
     void buildWebView();
-    // Takes the web view out of the page at once; false when it is gone already.
-    bool removeWebView();
+    // Takes the web view out of the page at once, and forgets it.
+    void removeWebView();
 
     bool shouldStartLoading(engine::WebView* sender, const std::string& url);
     void didFinishLoading(engine::WebView* sender, const std::string& url);
