@@ -12,17 +12,12 @@
 
 #include <functional>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
-
 namespace engine {
 class MenuItemSprite;
 class Node;
 class Ref;
 class Sequence;
 class Sprite;
-class Touch;
 }  // namespace engine
 
 namespace games {
@@ -45,30 +40,6 @@ engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& 
 // to bounce.
 engine::MenuItemSprite* packButton(const char* name, const std::function<void(engine::Ref*)>& callback,
                                    int placement);
-
-// Registers the screen's swallowing one-by-one touch listener and its
-// keyboard listener, which call its onTouchBegan, onTouchMoved,
-// onTouchEnded and onKeyPressed.
-template <typename Screen>
-void listenToTouchesAndKeys(Screen* screen) {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [screen](engine::Touch* t, engine::Event* e) { return screen->onTouchBegan(t, e); };
-    touches->onTouchMoved = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchMoved(t, e); };
-    touches->onTouchEnded = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchEnded(t, e); };
-    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, screen);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [screen](engine::KeyCode code, engine::Event* e) { screen->onKeyPressed(code, e); };
-    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, screen);
-}
-
-using TouchHandler = std::function<void(engine::Touch*)>;
-
-// A swallowing one-by-one touch listener (`began` says whether the touch is
-// taken; moves and ends do nothing without a handler) and a keyboard listener
-// whose Back key (code 6) runs `back`, both on the layer.
-void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
-                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back);
 
 // The ribbon at the bottom of every game: (512, 50), "fonts/Dimbo.ttf" 35,
 // black text on (100, 100, 255), z order 10.

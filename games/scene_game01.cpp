@@ -3,6 +3,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -60,7 +61,7 @@ bool SceneGame01::init() {
     homeMenu->setPosition(0, 0);
     addChild(homeMenu, content_.homeMenuZ);
 
-    games::listenToTouchesAndKeys(this);
+    listenToScreenInput(this);
 
     frozen = false;
     nextScreen = kToMenu;

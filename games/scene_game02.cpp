@@ -6,6 +6,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -52,9 +53,9 @@ bool SceneGame02::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
-        [this] { ButtonHomeCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { ButtonHomeCallback(buttonHome); }));
 
     playOpening();
     return true;

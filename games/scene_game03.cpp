@@ -5,6 +5,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -84,10 +85,11 @@ bool SceneGame03::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this] { ButtonHomeCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { ButtonHomeCallback(buttonHome); }),
+        [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); },
+        [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); });
 
     playOpening();
     return true;

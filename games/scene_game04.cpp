@@ -7,6 +7,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -52,9 +53,9 @@ bool SceneGame04::init() {
 
     buildNodes();
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
-        [this] { defaultButtonCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { defaultButtonCallback(buttonHome); }));
 
     questionBoard->setScale(layout::questionBoardScale);
     frozen = false;

@@ -5,6 +5,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "engine/actions/actions.h"
@@ -88,7 +89,7 @@ bool SceneResult::init() {
     for (engine::Sprite* picture : resultPictures) addChild(picture);
     addChild(scoreLabel);
 
-    games::listenToTouchesAndKeys(this);
+    listenToScreenInput(this);
 
     frozen = false;
     nextScreen = kToMenu;

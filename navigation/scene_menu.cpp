@@ -7,6 +7,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -14,7 +15,8 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -123,16 +125,10 @@ bool SceneMenu::init() {
          DelayTime::create(layout::girlHopWait), CallFunc::create([this] { playAnimCharaC(); }),
          DelayTime::create(layout::rhythmRest)})));
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](KeyCode code, Event* event) { onKeyPressed(code, event); }, nullptr,
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); });
 
     ZarvoCrossAdsSide::add(this, ZarvoCrossAdsSide::Left, 0);
 

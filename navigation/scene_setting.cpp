@@ -17,7 +17,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "navigation/screen_input.h"
+#include "core/screen_input.h"
 #include "navigation/screen_pictures.h"
 #include "navigation/setting_layout.h"
 

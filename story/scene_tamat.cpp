@@ -4,6 +4,7 @@
 
 #include "core/custom_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -79,15 +80,7 @@ bool SceneTamat::init() {
     addChild(grandmother);
     addChild(closeButton);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToScreenInput(this);
 
     playOpening();
     return true;
