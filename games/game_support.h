@@ -1,6 +1,5 @@
 // What the mini-games and the result screen do the same way: the home
-// button and the bounce of a button that leaves the screen, the text-ad
-// ribbon's place, the results record a finished game writes, and the
+// button, the text-ad ribbon's place, the results record a finished game writes, and the
 // hand-over to the next screen.
 //
 // The rules that matter: a hand-over always lands somewhere (when the named
@@ -16,17 +15,10 @@ namespace engine {
 class MenuItemSprite;
 class Node;
 class Ref;
-class Sequence;
 class Sprite;
 }  // namespace engine
 
 namespace games {
-
-// Scale to 1.3 in 0.15 s, 0.5 in 0.1 s, 1.0 in 0.1 s, 0.7 in 0.075 s and
-// 1.0 in 0.075 s, then `then` (when given): 0.5 s in all.
-engine::Sequence* buttonBounce(const std::function<void()>& then);
-void runButtonBounce(engine::Node* button, const std::function<void()>& then);
-constexpr double kButtonBounceSeconds = 0.5;
 
 // A sprite of a pack frame, or an empty stand-in (logged) so the screen
 // still builds.

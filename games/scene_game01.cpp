@@ -2,6 +2,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -247,7 +248,7 @@ void SceneGame01::ButtonHomeCallback(engine::Ref*) {
     ZarvoAudio::playEffect(content_.sounds.touch, false);
     // Also inside the second after the fifth find: the child asked for the menu.
     nextScreen = kToMenu;
-    buttonHome->runAction(games::buttonBounce([this] { playClosing(); }));
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame01::playClosing() {

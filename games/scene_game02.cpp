@@ -5,6 +5,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -303,9 +304,9 @@ void SceneGame02::ButtonHomeCallback(engine::Ref*) {
     if (buttonHome->getScale() != 1.0f || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     const bool leads = handOver_.claim();
-    games::runButtonBounce(buttonHome, [this, leads] {
+    buttonHome->runAction(buttonBounce([this, leads] {
         if (leads) playClosing();
-    });
+    }));
 }
 
 void SceneGame02::playClosing() {

@@ -4,6 +4,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -325,7 +326,7 @@ void SceneGame03::ButtonHomeCallback(engine::Ref*) {
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect("sfx/touch", false);
     nextScreen = ToMenu;
-    games::runButtonBounce(buttonHome, [this] { playClosing(); });
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame03::playClosing() {

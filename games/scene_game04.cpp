@@ -6,6 +6,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -291,7 +292,7 @@ void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
     if (!handOver_.claim()) return;  // the clock has already closed the game
     CustomVar::isReplacable = false;
     nextScreen = ToMenu;
-    games::runButtonBounce(buttonHome, [this] { playClosing(); });
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame04::playClosing() {

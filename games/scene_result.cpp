@@ -4,6 +4,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -164,7 +165,7 @@ bool SceneResult::pressButton(engine::Sprite* button, int target) {
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout_.sounds.touch, false);
     nextScreen = target;
-    button->runAction(games::buttonBounce([this] { playClosing(); }));
+    button->runAction(buttonBounce([this] { playClosing(); }));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -42,12 +43,6 @@ bool hits(const Node* node, const Vec2& world) {
     const Node* parent = node->getParent();
     const Vec2 point = parent ? parent->convertToNodeSpace(world) : world;
     return node->getBoundingBox().containsPoint(point);
-}
-
-FiniteTimeAction* bounceOf(const layout::Bounce& steps) {
-    std::vector<FiniteTimeAction*> scalings;
-    for (const layout::BounceStep& step : steps) scalings.push_back(ScaleTo::create(step.seconds, step.scale));
-    return Sequence::create(scalings);
 }
 
 FiniteTimeAction* after(float seconds, const std::function<void()>& then) {
@@ -388,7 +383,7 @@ void SceneMenu::playAnimCharaC() {
 
 void SceneMenu::bCharaCFinish() { girlReady = true; }
 
-void SceneMenu::bounce(Node* button) { button->runAction(bounceOf(layout::buttonBounce)); }
+void SceneMenu::bounce(Node* button) { button->runAction(buttonBounce()); }
 
 bool SceneMenu::claimHandOver() {
     if (handOverClaimed || !CustomVar::isReplacable) return false;
@@ -493,7 +488,7 @@ bool SceneMenu::touchBeganOn(const Button& button) {
     if (button.sound == Button::TouchAlone) ZarvoAudio::stopAllEffects();
     if (button.sound != Button::Silent) playTouchSound();
     if (button.bounce) {
-        FiniteTimeAction* bounce = bounceOf(*button.bounce);
+        FiniteTimeAction* bounce = scaleSequence(*button.bounce);
         if (button.bounced) bounce = Sequence::create({bounce, CallFunc::create(button.bounced)});
         button.node->runAction(bounce);
     }
@@ -599,7 +594,7 @@ void SceneMenu::chooseReadingMode(bool autoMode) {
 void SceneMenu::chooseGame(int index) {
     gameIndex = index;
     playTouchSound();
-    gameButtons[index]->runAction(bounceOf(layout::gameButtonBounce));
+    gameButtons[index]->runAction(scaleSequence(layout::gameButtonBounce));
     choice = ChoseGame;
     handOverSoon(gamesButton);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/custom_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -214,8 +215,7 @@ void SceneTamat::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
 }
 
 void SceneTamat::bounceThenClose(double waitAfter) {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const layout::BounceStep& step : layout::buttonBounce) steps.push_back(engine::ScaleTo::create(step.seconds, step.scale));
+    std::vector<engine::FiniteTimeAction*> steps{buttonBounce()};
     if (waitAfter > 0.0) steps.push_back(engine::DelayTime::create(waitAfter));
     steps.push_back(engine::CallFunc::create([this] { closeScene(); }));
     closeButton->runAction(engine::Sequence::create(steps));

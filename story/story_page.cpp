@@ -4,6 +4,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
@@ -468,10 +469,7 @@ void StoryPage::placeTextPanel(bool shown, float seconds) {
 }
 
 void StoryPage::bounceThenClose(engine::Node* button) {
-    button->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
-        engine::ScaleTo::create(0.15f, 1.3f), engine::ScaleTo::create(0.1f, 0.5f), engine::ScaleTo::create(0.1f, 1.0f),
-        engine::ScaleTo::create(0.075f, 0.7f), engine::ScaleTo::create(0.075f, 1.0f),
-        engine::CallFunc::create([this]() { playClosing(); })}));
+    button->runAction(buttonBounce([this]() { playClosing(); }));
 }
 
 // --- closing --------------------------------------------------------------------------------
