@@ -321,9 +321,7 @@ void SceneGame02::afterClosing() {
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
     if (nextScreen == ToResult) {
-        GlobalVar::resultsType = 0;
-        GlobalVar::resultsGame = 2;
-        GlobalVar::resultsStar = 5;
+        games::writeResults(2, 0, 5);
         games::handOverTo("SceneResult", games::Fade::TowardBottomLeft);
     } else {
         engine::Director::getInstance()->setDepthTest(false);

@@ -340,9 +340,7 @@ void SceneGame03::afterClosing() {
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
     if (nextScreen == ToResult) {
-        GlobalVar::resultsType = 0;
-        GlobalVar::resultsGame = 3;
-        GlobalVar::resultsStar = 5;
+        games::writeResults(3, 0, 5);
         games::handOverTo("SceneResult", games::Fade::Up);
     } else {
         games::handOverTo("SceneMenu", games::Fade::Plain);

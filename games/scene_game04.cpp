@@ -308,10 +308,8 @@ void SceneGame04::afterClosing() {
     stopAllActions();
     if (nextScreen == ToResult) {
         ZarvoAudio::playEffect("sfx/timering", false);
-        GlobalVar::resultsGame = 4;
+        games::writeResults(4, 1, games::starsForScore(games::countingContent(), score));
         GlobalVar::resultsScore = score;
-        GlobalVar::resultsStar = games::starsForScore(games::countingContent(), score);
-        GlobalVar::resultsType = 1;
         games::handOverTo("SceneResult", games::Fade::Down);
     } else {
         games::handOverTo("SceneMenu", games::Fade::Plain);
