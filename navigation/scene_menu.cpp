@@ -487,11 +487,7 @@ bool SceneMenu::touchBeganOn(const Button& button) {
     if (button.began) button.began();
     if (button.sound == Button::TouchAlone) ZarvoAudio::stopAllEffects();
     if (button.sound != Button::Silent) playTouchSound();
-    if (button.bounce) {
-        FiniteTimeAction* bounce = scaleSequence(*button.bounce);
-        if (button.bounced) bounce = Sequence::create({bounce, CallFunc::create(button.bounced)});
-        button.node->runAction(bounce);
-    }
+    if (button.bounce) button.node->runAction(scaleSequence(*button.bounce, button.bounced));
     if (button.countsPress) pressedOnButton = true;
     return true;
 }
