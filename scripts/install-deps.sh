@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core openjdk-17-jdk-headless
   libcurl4-openssl-dev libcpp-httplib-dev
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
+  libsdl2-mixer-dev  # sound (SDL_mixer with Ogg Vorbis); also brings libvorbis-dev for the placeholder sounds
 )
 
 missing=()
