@@ -286,7 +286,8 @@ bool useSdlMixerAudio(const SdlMixerSettings& settings) {
     std::string error;
     std::unique_ptr<SdlMixerAudioBackend> backend = SdlMixerAudioBackend::open(settings, error);
     if (!backend) {
-        log("Sound: %s; playing silently", error.c_str());
+        // A warning, so a person running the app sees why it is silent.
+        androidLog(LogPriority::Warn, "engine", "Sound: %s; playing silently", error.c_str());
         return false;
     }
     SimpleAudioPlayer::getInstance()->setBackend(std::move(backend));
@@ -300,7 +301,7 @@ bool useSdlMixerAudio(const SdlMixerSettings& settings) {
 namespace engine {
 
 bool useSdlMixerAudio(const SdlMixerSettings&) {
-    log("Sound: this build has no SDL_mixer; playing silently");
+    androidLog(LogPriority::Warn, "engine", "Sound: this build has no SDL_mixer; playing silently");
     return false;
 }
 

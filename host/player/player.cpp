@@ -3,6 +3,7 @@
 #include <jni.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,11 +12,15 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/audio/simple_audio_player.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -160,6 +165,33 @@ public:
     std::unique_ptr<host::LoopbackServer> server;
 };
 
+// Gives the sound device back however the run ends.
+class SoundInstallation {
+public:
+    explicit SoundInstallation(bool on) : on_(on) {}
+    ~SoundInstallation() {
+        if (on_) engine::SimpleAudioPlayer::getInstance()->setBackend(std::make_unique<engine::HeadlessAudioBackend>());
+    }
+    SoundInstallation(const SoundInstallation&) = delete;
+    SoundInstallation& operator=(const SoundInstallation&) = delete;
+
+private:
+    bool on_;
+};
+
+// Holds each frame back to its time on the wall clock, so what is heard
+// keeps pace with the app.
+class RealTimePacer {
+public:
+    void waitForFrame(long long frame) const {
+        std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(static_cast<double>(frame) * kFrame)));
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
@@ -203,7 +235,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--sound]\n"
            "       player --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -229,6 +261,8 @@ std::string usage() {
            "  --server URL      the base address of every server (default: none, offline)\n"
            "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
+           "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
+           "                    (without a device: one log line, silent, still in real time)\n"
            "\n"
            "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
            "\"nodes\": one row of values a visible node, in that order}. Rows run depth first in\n"
@@ -303,6 +337,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!value(options.traceFile)) return false;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--sound") {
+            options.sound = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
@@ -403,6 +439,15 @@ std::string summaryLine(const engine::TraceEvent& e) {
     return line;
 }
 
+bool startSound(const std::string& assets) {
+    engine::SdlMixerSettings settings;
+#ifdef MEVI_GENERATED_SOUNDS_DIR
+    // The generated asset folder holds silent placeholders; the sound folder beside it the audible ones.
+    if (assets.empty()) settings.soundFolder = MEVI_GENERATED_SOUNDS_DIR;
+#endif
+    return engine::useSdlMixerAudio(settings);
+}
+
 int run(const Options& options, const Script& script, std::ostream& summaryOut) {
     engine::setLogEcho(false);
 
@@ -477,6 +522,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 
     engine::View::setDeviceScreenSize(options.screen);
     host::JavaPartStandin::install();
+    const SoundInstallation sound(options.sound && startSound(options.assets));
 
     // What the engine does when the Java part loads the library and the app starts.
     appStartHook();
@@ -502,7 +548,9 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     // while the app's clock stands still (drawing stopped in the background);
     // counting frames keeps it free of summing error.
     std::size_t next = 0;
+    const RealTimePacer pacer;
     for (long long frame = 0; !director->isEnded(); ++frame) {
+        if (options.sound) pacer.waitForFrame(frame);
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {

@@ -42,6 +42,7 @@ struct Options {
     std::string server;     // the base of every server; empty: offline
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
+    bool sound = false;     // --sound: plays the sounds on the sound device, in real time
 };
 
 // Parses the command line; on a fault sets error and returns false.
@@ -52,6 +53,12 @@ std::string usage();
 // Runs the app with the options; returns the process exit code (0, or 2
 // when an option names a file or folder that cannot be used).
 int run(const Options& options, const Script& script, std::ostream& summaryOut);
+
+// Plays the app's sounds on the sound device from now on: the generated
+// placeholder sounds when `assets` (the --assets option) is empty, else the
+// files of that folder. False, with one log line, when the machine has no
+// sound device; the sounds then stay silent and the run goes on.
+bool startSound(const std::string& assets);
 
 // One readable line for a trace event (the summary the README's command
 // prints); empty for events the summary leaves out.
