@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/asset_generator/asset_folder_writer.h"
 #include "tools/asset_generator/ogg_vorbis_file.h"
 #include "tools/asset_generator/sound_clip.h"
 
@@ -63,29 +64,6 @@ std::map<std::string, std::string> readStamps(const fs::path& file) {
     std::string stamp, name;
     while (in >> stamp && std::getline(in >> std::ws, name)) stamps[name] = stamp;
     return stamps;
-}
-
-bool claimSoundFolder(const fs::path& folder, std::string& error) {
-    std::error_code code;
-    const bool exists = fs::exists(folder, code);
-    if (exists && !fs::is_directory(folder, code)) {
-        error = folder.string() + ": exists and is not a folder";
-        return false;
-    }
-    if (exists && !fs::exists(folder / kGeneratedSoundsMarker, code) && !fs::is_empty(folder, code)) {
-        error = folder.string() + ": not a generated sound folder (no " + kGeneratedSoundsMarker +
-                "); refusing to write into it";
-        return false;
-    }
-    fs::create_directories(folder, code);
-    std::ofstream marker(folder / kGeneratedSoundsMarker, std::ios::trunc);
-    marker << "Placeholder sounds written by asset_generator from assets/manifest.json; safe to delete.\n";
-    marker.close();
-    if (code || !marker) {
-        error = folder.string() + ": cannot write";
-        return false;
-    }
-    return true;
 }
 
 bool makeSound(const Job& job, const PlaceholderSoundTable& table, const SoundFolderSettings& settings,
@@ -145,7 +123,7 @@ bool writeSoundFolder(const AssetManifest& manifest, const PlaceholderSoundTable
         }
     }
     const fs::path folder(folderPath);
-    if (!claimSoundFolder(folder, error)) return false;
+    if (!claimGeneratedFolder(folder.string(), kGeneratedSoundsMarker, "sound", error)) return false;
 
     const std::map<std::string, std::string> stamps = readStamps(folder / kSoundStampsFile);
     std::vector<Job> jobs;
