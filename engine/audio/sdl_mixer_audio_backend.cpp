@@ -60,24 +60,24 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(const SdlMixerS
         return nullptr;
     }
     if (!settings.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, settings.driver.c_str(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no sound device (") + SDL_GetError() + ")";
+    // Undoes what was started, so a failed open leaves SDL as it was.
+    auto fail = [&settings, &error](const std::string& why, bool audioStarted) {
+        error = why;
+        if (audioStarted) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         if (!settings.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         return nullptr;
-    }
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("no sound device (") + SDL_GetError() + ")", false);
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        error = std::string("the mixer cannot play Ogg Vorbis (") + Mix_GetError() + ")";
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return fail(std::string("the mixer cannot play Ogg Vorbis (") + Mix_GetError() + ")", true);
     }
     const char* device = settings.device.empty() ? nullptr : settings.device.c_str();
     if (Mix_OpenAudioDevice(settings.frequency, MIX_DEFAULT_FORMAT, 2, settings.chunkSamples, device,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        error = std::string("cannot open the sound device (") + Mix_GetError() + ")";
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return fail(std::string("cannot open the sound device (") + Mix_GetError() + ")", true);
     }
     g_open = true;
     std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend(settings));
