@@ -172,23 +172,28 @@ TEST_F(SoundFolderWriter, OnlyWhatChangedIsMadeAgain) {
     EXPECT_EQ(fs::file_size(folder_ / "sfx/vid01a.ogg"), 0u);
 }
 
-TEST_F(SoundFolderWriter, AFailingSynthesiserIsReportedAndRetriedNextTime) {
+TEST_F(SoundFolderWriter, AFailingSynthesiserLeavesTheLineSilentUntilTheNextRun) {
     SoundFolderSettings settings;
     settings.espeak = fakeSynthesiser(true);
     std::string error;
-    EXPECT_FALSE(write(settings, error));
-    EXPECT_NE(error.find("failed on"), std::string::npos) << error;
+    ASSERT_TRUE(write(settings, error)) << error;
+    ASSERT_EQ(report_.warnings.size(), 2u);
+    EXPECT_NE(report_.warnings[0].find("failed on"), std::string::npos) << report_.warnings[0];
+    EXPECT_EQ(report_.silent, 2);
+    EXPECT_EQ(fs::file_size(folder_ / "sfx/vid01a.ogg"), 0u);
     EXPECT_EQ(report_.tones, 2);  // the rest was made
 
     settings.espeak = fakeSynthesiser(false);
     ASSERT_TRUE(write(settings, error)) << error;
     EXPECT_EQ(report_.spoken, 2);
     EXPECT_EQ(report_.unchanged, 3);
+    EXPECT_TRUE(report_.warnings.empty());
 
+    // Another synthesiser speaks every line again; one that cannot run leaves them silent.
     settings.espeak = (root_ / "no-such-program").string();
-    table_.lines[1].text = "changed";
-    EXPECT_FALSE(write(settings, error));
-    EXPECT_NE(error.find("cannot be run"), std::string::npos) << error;
+    ASSERT_TRUE(write(settings, error)) << error;
+    ASSERT_EQ(report_.warnings.size(), 2u);
+    EXPECT_NE(report_.warnings[0].find("cannot be run"), std::string::npos) << report_.warnings[0];
 }
 
 TEST_F(SoundFolderWriter, RefusesAFolderItDoesNotOwn) {

@@ -33,6 +33,7 @@ int writeSounds(const assets::AssetManifest& manifest, const std::string& tableP
         std::fprintf(stderr, "asset_generator: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& warning : report.warnings) std::fprintf(stderr, "asset_generator: warning: %s\n", warning.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("asset_generator: sounds: %d spoken, %d tunes, %d tones, %d silent, %d unchanged, %d removed in %.2f s%s -> %s\n",
                 report.spoken, report.tunes, report.tones, report.silent, report.unchanged, report.removed, seconds,

@@ -157,10 +157,22 @@ bool writeSoundFolder(const AssetManifest& manifest, const PlaceholderSoundTable
             const Job& job = jobs[i];
             const std::string file = job.name + ".ogg";
             std::string failure;
-            const bool made = makeSound(job, table, settings, folder / file, failure);
+            bool made = makeSound(job, table, settings, folder / file, failure);
+            bool stamped = made;
+            if (!made && job.kind == Kind::Spoken) {
+                // A synthesiser that fails leaves the line silent for now, and unstamped: the next build tries again.
+                const Job silent{job.name, Kind::Silent, job.line, std::string()};
+                std::string ignored;
+                made = makeSound(silent, table, settings, folder / file, ignored);
+            }
             std::lock_guard<std::mutex> guard(lock);
             if (!made) {
                 failures.push_back(failure);
+                continue;
+            }
+            if (!stamped) {
+                report.warnings.push_back(failure + "; the line stays silent");
+                ++report.silent;
                 continue;
             }
             written[file] = job.stamp;

@@ -11,10 +11,13 @@
 // again only when what it is made from changed (its kind, text, seconds,
 // voice, synthesiser): a stamp per file, kept in ".mevi-sound-stamps",
 // written after the files, so a run that failed part way is finished by the
-// next. Files of names the manifest no longer lists are removed.
+// next. A line the synthesiser fails on is left silent with a warning, not a
+// failure: the build goes on, and the next run tries the line again. Files
+// of names the manifest no longer lists are removed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/asset_generator/asset_manifest.h"
 #include "tools/asset_generator/placeholder_sounds.h"
@@ -36,6 +39,8 @@ struct SoundFolderReport {
     int silent = 0;
     int unchanged = 0;  // already made from the same stamp
     int removed = 0;    // of names no longer listed
+    // Lines the synthesiser failed on: silent for now, tried again next run.
+    std::vector<std::string> warnings;
 };
 
 bool writeSoundFolder(const AssetManifest& manifest, const PlaceholderSoundTable& table, const std::string& folder,
