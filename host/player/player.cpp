@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +13,16 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "ads/web_address.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/audio/simple_audio_player.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -213,6 +218,33 @@ void tapLink(const std::string& address) {
     view->tapLink(address);
 }
 
+// Gives the sound device back however the run ends.
+class SoundInstallation {
+public:
+    explicit SoundInstallation(bool on) : on_(on) {}
+    ~SoundInstallation() {
+        if (on_) engine::SimpleAudioPlayer::getInstance()->setBackend(std::make_unique<engine::HeadlessAudioBackend>());
+    }
+    SoundInstallation(const SoundInstallation&) = delete;
+    SoundInstallation& operator=(const SoundInstallation&) = delete;
+
+private:
+    bool on_;
+};
+
+// Holds each frame back to its time on the wall clock, so what is heard
+// keeps pace with the app.
+class RealTimePacer {
+public:
+    void waitForFrame(long long frame) const {
+        std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(static_cast<double>(frame) * kFrame)));
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
@@ -257,7 +289,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--sound]\n"
            "       player --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -285,6 +317,9 @@ std::string usage() {
            "  --server URL      the base address of every server (default: none, offline)\n"
            "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
+           "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
+           "                    (without a device: one log line, silent, still in real time)\n"
+           "\n"
            "Packs and pictures that cannot be loaded are told on standard error, one line each.\n"
            "Exit status: 0; 2 when an option, file or folder cannot be used; 128 + N when signal N\n"
            "(SIGINT or SIGTERM) stopped the run, its temporary folder removed.\n"
@@ -362,6 +397,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!value(options.traceFile)) return false;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--sound") {
+            options.sound = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
@@ -463,6 +500,16 @@ std::string summaryLine(const engine::TraceEvent& e) {
     return line;
 }
 
+bool startSound(const std::string& assets) {
+    engine::SdlMixerSettings settings;
+#ifdef MEVI_GENERATED_SOUNDS_DIR
+    // The generated asset folder holds silent placeholders; the sound folder beside it the audible ones.
+    if (assets.empty()) settings.soundFolder = MEVI_GENERATED_SOUNDS_DIR;
+#endif
+    return engine::useSdlMixerAudio(settings);
+}
+
+
 int stoppingSignal() { return g_stoppingSignal; }
 
 void endBySignal(int signalNumber) {
@@ -551,6 +598,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 
     engine::View::setDeviceScreenSize(options.screen);
     host::JavaPartStandin::install();
+    const SoundInstallation sound(options.sound && startSound(options.assets));
 
     // What the engine does when the Java part loads the library and the app starts.
     appStartHook();
@@ -576,7 +624,9 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     // while the app's clock stands still (drawing stopped in the background);
     // counting frames keeps it free of summing error.
     std::size_t next = 0;
+    const RealTimePacer pacer;
     for (long long frame = 0; !director->isEnded() && g_stoppingSignal == 0; ++frame) {
+        if (options.sound) pacer.waitForFrame(frame);
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
