@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "host/player/pictures.h"
 #include "host/player/player.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         std::cerr << "player: " << error << "\n" << player::usage();
         return 2;
     }
+    if (options.hasDisplayQuestion) return player::Pictures::displayAvailable() ? 0 : 1;
     if (options.help) {
         std::cout << player::usage();
         return 0;

@@ -1,4 +1,5 @@
-// The player: runs the app as a phone would, headless on the virtual clock.
+// The player: runs the app as a phone would, headless on the virtual clock
+// (or, with --window, in real time in a window; see pictures.h).
 // It sets the device screen, starts the library (start hook, context
 // attributes, launch), answers Java calls with the stand-in Java part, feeds
 // a script of touches, keys and lifecycle steps, and streams the recorder's
@@ -42,6 +43,9 @@ struct Options {
     std::string server;     // the base of every server; empty: offline
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
+    bool window = false;    // --window: real time in a window, the mouse as the finger
+    bool untilGiven = false;
+    bool hasDisplayQuestion = false;  // --has-display: answer with the exit code, run nothing  // a window runs until it is closed unless --until says otherwise
 };
 
 // Parses the command line; on a fault sets error and returns false.

@@ -1,0 +1,160 @@
+#include "engine/render/sdl/sdl_render_device.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        log("SdlRenderDevice: no %d x %d picture to draw into (%s)", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log("SdlRenderDevice: no software renderer (%s)", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& entry : textures_) SDL_DestroyTexture(entry.second);
+    if (surface_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+int SdlRenderDevice::outputWidth() const {
+    int w = 0, h = 0;
+    if (surface_) return surface_->w;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::outputHeight() const {
+    int w = 0, h = 0;
+    if (surface_) return surface_->h;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+TextureId SdlRenderDevice::keep(SDL_Texture* texture) {
+    textures_[++lastId_] = texture;
+    return lastId_;
+}
+
+TextureId SdlRenderDevice::createTexture(const PixelImage& image) {
+    if (image.empty()) return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        log("SdlRenderDevice: no %d x %d texture (%s)", image.width, image.height, SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return keep(texture);
+}
+
+void SdlRenderDevice::updateTexture(TextureId id, const PixelImage& image) {
+    const auto found = textures_.find(id);
+    if (found == textures_.end()) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(found->second, nullptr, nullptr, &w, &h);
+    if (w != image.width || h != image.height) {
+        log("SdlRenderDevice: a %d x %d picture does not fit a %d x %d texture", image.width, image.height, w, h);
+        return;
+    }
+    SDL_UpdateTexture(found->second, nullptr, image.pixels.data(), image.width * 4);
+}
+
+TextureId SdlRenderDevice::createTarget(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        log("SdlRenderDevice: no %d x %d target (%s)", width, height, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureId id = keep(texture);
+    const TextureId was = target_;
+    setTarget(id);
+    clear(Color4B(0, 0, 0, 0));
+    setTarget(was);
+    return id;
+}
+
+void SdlRenderDevice::destroyTexture(TextureId id) {
+    const auto found = textures_.find(id);
+    if (found == textures_.end()) return;
+    if (target_ == id) setTarget(0);
+    SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+}
+
+void SdlRenderDevice::setTarget(TextureId target) {
+    const auto found = textures_.find(target);
+    SDL_SetRenderTarget(renderer_, found == textures_.end() ? nullptr : found->second);
+    target_ = found == textures_.end() ? 0 : target;
+}
+
+void SdlRenderDevice::clear(const Color4B& c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const RenderVertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    if (id) {
+        const auto found = textures_.find(id);
+        if (found == textures_.end()) return;
+        texture = found->second;
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    scratch_.resize(sizeof(SDL_Vertex) * static_cast<std::size_t>(vertexCount));
+    auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+    for (int k = 0; k < vertexCount; ++k) {
+        const RenderVertex& v = vertices[k];
+        out[k].position = SDL_FPoint{v.x, v.y};
+        out[k].color = SDL_Color{v.colour.r, v.colour.g, v.colour.b, v.colour.a};
+        out[k].tex_coord = SDL_FPoint{v.u, v.v};
+    }
+    if (SDL_RenderGeometry(renderer_, texture, out, vertexCount, indices, indexCount) != 0) {
+        static bool reported = false;
+        if (!reported) log("SdlRenderDevice: drawing failed (%s)", SDL_GetError());
+        reported = true;
+    }
+}
+
+bool SdlRenderDevice::readPixels(PixelImage& image) {
+    const TextureId was = target_;
+    setTarget(0);
+    image = PixelImage(outputWidth(), outputHeight());
+    const bool read = !image.empty() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                             image.pixels.data(), image.width * 4) == 0;
+    setTarget(was);
+    if (!read) log("SdlRenderDevice: cannot read the picture back (%s)", SDL_GetError());
+    return read;
+}
+
+void SdlRenderDevice::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine
