@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -67,7 +68,8 @@ struct FrameMapping {
     }
 };
 
-FrameMapping mapFrame(const SpriteFrame& frame, bool flipX, int textureWidth, int textureHeight) {
+// For a frame drawn from its own upright texture (see frameTexture).
+FrameMapping mapFrame(const SpriteFrame& frame, bool flipX) {
     const Rect& r = frame.getRect();
     const Size& original = frame.getOriginalSize();
     FrameMapping m;
@@ -75,36 +77,22 @@ FrameMapping mapFrame(const SpriteFrame& frame, bool flipX, int textureWidth, in
     const float y0 = (original.height - r.size.height) * 0.5f + frame.getOffset().y;
     if (flipX) x0 = original.width - x0 - r.size.width;
     m.drawn = Rect(x0, y0, r.size.width, r.size.height);
-
-    const float tw = static_cast<float>(std::max(1, textureWidth));
-    const float th = static_cast<float>(std::max(1, textureHeight));
-    const float left = r.origin.x / tw;
-    const float top = r.origin.y / th;
-    Vec2 bl, br, tl;
-    if (frame.isRotated()) {
-        // Turned a quarter clockwise in the picture: the frame's up runs right, its right runs down.
-        const float right = (r.origin.x + r.size.height) / tw;
-        const float bottom = (r.origin.y + r.size.width) / th;
-        bl = Vec2(left, top);
-        br = Vec2(left, bottom);
-        tl = Vec2(right, top);
-    } else {
-        const float right = (r.origin.x + r.size.width) / tw;
-        const float bottom = (r.origin.y + r.size.height) / th;
-        bl = Vec2(left, bottom);
-        br = Vec2(right, bottom);
-        tl = Vec2(left, top);
-    }
-    if (flipX) {
-        // Mirrored: the left corners take the right corners' coordinates.
-        const Vec2 tr = br + (tl - bl);
-        std::swap(bl, br);
-        tl = tr;
-    }
-    m.uvBottomLeft = bl;
-    m.uvBottomRight = br;
-    m.uvTopLeft = tl;
+    m.uvBottomLeft = Vec2(flipX ? 1.0f : 0.0f, 1.0f);
+    m.uvBottomRight = Vec2(flipX ? 0.0f : 1.0f, 1.0f);
+    m.uvTopLeft = Vec2(flipX ? 1.0f : 0.0f, 0.0f);
     return m;
+}
+
+// The pixels of a frame cut from its picture, turned upright. A rotated
+// frame lies in the picture turned a quarter clockwise: its up runs right.
+PixelImage cutFrame(const PixelImage& picture, int x, int y, int w, int h, bool rotated) {
+    PixelImage out(w, h);
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            out.set(col, row, rotated ? picture.at(x + (h - 1 - row), y + col) : picture.at(x + col, y + row));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -114,7 +102,7 @@ public:
     explicit Impl(RenderDevice& device) : device_(device) {}
 
     ~Impl() {
-        for (auto& entry : textures_) {
+        for (auto& entry : frameTextures_) {
             if (entry.second.id) device_.destroyTexture(entry.second.id);
         }
         for (TextureId id : pageTextures_) {
@@ -167,13 +155,23 @@ public:
     const FrameStats& stats() const { return stats_; }
 
 private:
-    struct TextureEntry {
+    // A picture file's pixels, decoded once while its frames are drawn.
+    struct Picture {
         RefPtr<Texture2D> texture;  // keeps the key's address from being reused while cached
-        TextureId id = 0;
-        int width = 0;
-        int height = 0;
+        PixelImage pixels;
+        bool readable = false;
         unsigned long long lastUsed = 0;
     };
+
+    // One frame's own texture. Frames get textures of their own, upright,
+    // rather than being drawn out of their pack's picture: SDL's software
+    // renderer loses precision on texture coordinates far into a large
+    // picture, and a frame of its own never bleeds into its neighbours.
+    struct FrameTexture {
+        TextureId id = 0;
+        unsigned long long lastUsed = 0;
+    };
+    using FrameKey = std::tuple<Texture2D*, int, int, int, int, bool>;
 
     // --- batching -------------------------------------------------------------
 
@@ -199,12 +197,30 @@ private:
         vertices_.push_back(RenderVertex{out.x, out.y, colour, uv.x, uv.y});
     }
 
+    // Quads wholly off the output are left out: most of a screen's hidden
+    // panels wait off-screen, and drawing them would only cost time.
+    bool outsideOutput(const Vec2 (&p)[4]) const {
+        const float w = static_cast<float>(device_.outputWidth());
+        const float h = static_cast<float>(device_.outputHeight());
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        return x1 <= 0.0f || y1 <= 0.0f || x0 >= w || y0 >= h;
+    }
+
     // A quad given bottom-left, bottom-right, top-right, top-left.
     void quad(TextureId texture, BlendMode blend, const AffineTransform& m, const Vec2 (&corners)[4],
               const Vec2 (&uvs)[4], const Color4B (&colours)[4]) {
+        Vec2 out[4];
+        for (int k = 0; k < 4; ++k) out[k] = m.apply(corners[k]);
+        if (outsideOutput(out)) return;
         use(texture, blend);
         const int first = static_cast<int>(vertices_.size());
-        for (int k = 0; k < 4; ++k) vertex(m, corners[k], colours[k], uvs[k]);
+        for (int k = 0; k < 4; ++k) vertices_.push_back(RenderVertex{out[k].x, out[k].y, colours[k], uvs[k].x, uvs[k].y});
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
     }
 
@@ -237,32 +253,57 @@ private:
 
     // --- textures ---------------------------------------------------------------
 
-    const TextureEntry* textureFor(Texture2D* texture) {
-        if (!texture) return nullptr;
-        auto found = textures_.find(texture);
-        if (found == textures_.end()) {
-            TextureEntry entry;
-            entry.texture = texture;
-            PixelImage image;
-            if (loadPixelImage(texture->getPath(), image)) {
-                entry.id = device_.createTexture(image);
-                entry.width = image.width;
-                entry.height = image.height;
-            }
-            found = textures_.emplace(texture, std::move(entry)).first;
+    Picture* pictureFor(Texture2D* texture) {
+        auto found = pictures_.find(texture);
+        if (found == pictures_.end()) {
+            Picture picture;
+            picture.texture = texture;
+            picture.readable = loadPixelImage(texture->getPath(), picture.pixels);
+            found = pictures_.emplace(texture, std::move(picture)).first;
         }
         found->second.lastUsed = frame_;
-        return found->second.id ? &found->second : nullptr;
+        return found->second.readable ? &found->second : nullptr;
+    }
+
+    // The upright texture of a rectangle of the picture (pixels, origin top-left); 0 when unreadable.
+    TextureId frameTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+        if (!texture) return 0;
+        const int x = static_cast<int>(std::lround(rect.origin.x));
+        const int y = static_cast<int>(std::lround(rect.origin.y));
+        const int w = static_cast<int>(std::lround(rect.size.width));
+        const int h = static_cast<int>(std::lround(rect.size.height));
+        if (w <= 0 || h <= 0) return 0;
+        const FrameKey key(texture, x, y, w, h, rotated);
+        auto found = frameTextures_.find(key);
+        if (found == frameTextures_.end()) {
+            FrameTexture made;
+            if (Picture* picture = pictureFor(texture)) {
+                made.id = device_.createTexture(cutFrame(picture->pixels, x, y, w, h, rotated));
+            }
+            found = frameTextures_.emplace(key, made).first;
+        }
+        found->second.lastUsed = frame_;
+        // The picture stays cached as long as a frame of it is drawn.
+        const auto picture = pictures_.find(texture);
+        if (picture != pictures_.end()) picture->second.lastUsed = frame_;
+        return found->second.id;
+    }
+
+    TextureId frameTexture(const SpriteFrame& frame) {
+        return frameTexture(frame.getTexture(), frame.getRect(), frame.isRotated());
     }
 
     void releaseUnusedTextures() {
-        for (auto it = textures_.begin(); it != textures_.end();) {
+        for (auto it = frameTextures_.begin(); it != frameTextures_.end();) {
             if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
                 if (it->second.id) device_.destroyTexture(it->second.id);
-                it = textures_.erase(it);
+                it = frameTextures_.erase(it);
             } else {
                 ++it;
             }
+        }
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            it = frame_ - it->second.lastUsed > kUnusedFramesKept ? pictures_.erase(it) : std::next(it);
         }
     }
 
@@ -343,10 +384,10 @@ private:
     void drawSprite(const Sprite& sprite, const AffineTransform& m) {
         const SpriteFrame* frame = sprite.getSpriteFrame();
         if (!frame) return;
-        const TextureEntry* texture = textureFor(frame->getTexture());
+        const TextureId texture = frameTexture(*frame);
         if (!texture) return;
-        const FrameMapping map = mapFrame(*frame, sprite.isFlippedX(), texture->width, texture->height);
-        drawFramePart(texture->id, map, map.drawn, m, tint(sprite.getDisplayedColor(), sprite.getDisplayedOpacity()));
+        const FrameMapping map = mapFrame(*frame, sprite.isFlippedX());
+        drawFramePart(texture, map, map.drawn, m, tint(sprite.getDisplayedColor(), sprite.getDisplayedOpacity()));
     }
 
     // The part of a frame inside the rectangle (node space).
@@ -422,15 +463,15 @@ private:
         const Sprite* sprite = timer.getSprite();
         const SpriteFrame* frame = sprite ? sprite->getSpriteFrame() : nullptr;
         if (!frame || timer.getPercentage() <= 0.0f) return;
-        const TextureEntry* texture = textureFor(frame->getTexture());
+        const TextureId texture = frameTexture(*frame);
         if (!texture) return;
-        const FrameMapping map = mapFrame(*frame, sprite->isFlippedX(), texture->width, texture->height);
+        const FrameMapping map = mapFrame(*frame, sprite->isFlippedX());
         const Color3B c = timer.getDisplayedColor();
         const Color3B own = sprite->getColor();
         const Color4B colour(scaleByte(c.r, own.r), scaleByte(c.g, own.g), scaleByte(c.b, own.b),
                              scaleByte(timer.getDisplayedOpacity(), sprite->getOpacity()));
         if (timer.getType() == ProgressTimer::Type::BAR) {
-            drawFramePart(texture->id, map, timer.getVisibleRect(), m, colour);
+            drawFramePart(texture, map, timer.getVisibleRect(), m, colour);
             return;
         }
         // Radial: a sweep clockwise from straight up around the midpoint.
@@ -446,7 +487,7 @@ private:
             if (a > 0.0f && a < sweep) angles.push_back(a);
         }
         std::sort(angles.begin(), angles.end());
-        use(texture->id, BlendMode::Alpha);
+        use(texture, BlendMode::Alpha);
         const int first = static_cast<int>(vertices_.size());
         vertex(m, centre, colour, map.uvAt(centre));
         for (float a : angles) {
@@ -469,18 +510,12 @@ private:
 
     void drawParticles(const ParticleSystem& system, const AffineTransform& m) {
         if (system.getParticles().empty()) return;
-        TextureId texture = 0;
-        Vec2 uv0(0, 0), uv1(1, 1);
-        if (system.getTexture()) {
-            const TextureEntry* entry = textureFor(system.getTexture());
-            if (!entry) return;  // a picture that cannot be read draws as nothing
-            texture = entry->id;
-            const Rect& r = system.getTextureRect();
-            uv0 = Vec2(r.getMinX() / entry->width, r.getMinY() / entry->height);
-            uv1 = Vec2(r.getMaxX() / entry->width, r.getMaxY() / entry->height);
-        } else {
-            texture = dotTexture();
-        }
+        // A picture that cannot be read draws as nothing; no picture at all, a soft dot.
+        const TextureId texture = system.getTexture()
+                                      ? frameTexture(system.getTexture(), system.getTextureRect(), false)
+                                      : dotTexture();
+        if (!texture) return;
+        const Vec2 uv0(0, 0), uv1(1, 1);
         const BlendMode blend = system.isBlendAdditive() ? BlendMode::Additive : BlendMode::Alpha;
         const uint8_t opacity = system.getDisplayedOpacity();
         const Vec2 uvs[4] = {Vec2(uv0.x, uv1.y), Vec2(uv1.x, uv1.y), Vec2(uv1.x, uv0.y), Vec2(uv0.x, uv0.y)};
@@ -720,7 +755,8 @@ private:
     TextureId batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Alpha;
 
-    std::map<Texture2D*, TextureEntry> textures_;
+    std::map<Texture2D*, Picture> pictures_;
+    std::map<FrameKey, FrameTexture> frameTextures_;
     GlyphAtlas atlas_;
     std::vector<TextureId> pageTextures_;
     unsigned atlasGeneration_ = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -129,19 +130,63 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const RenderV
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
-    scratch_.resize(sizeof(SDL_Vertex) * static_cast<std::size_t>(vertexCount));
+    // Large triangles are split before SDL sees them: its software renderer
+    // maps texture coordinates of big triangles wrongly (pictures come out
+    // shifted), small ones exactly.
+    vertices_.clear();
+    indices_.clear();
+    for (int k = 0; k < vertexCount; ++k) vertices_.push_back(vertices[k]);
+    for (int k = 0; k + 2 < indexCount; k += 3) split(indices[k], indices[k + 1], indices[k + 2], 0);
+    scratch_.resize(sizeof(SDL_Vertex) * vertices_.size());
     auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
-    for (int k = 0; k < vertexCount; ++k) {
-        const RenderVertex& v = vertices[k];
+    for (std::size_t k = 0; k < vertices_.size(); ++k) {
+        const RenderVertex& v = vertices_[k];
         out[k].position = SDL_FPoint{v.x, v.y};
         out[k].color = SDL_Color{v.colour.r, v.colour.g, v.colour.b, v.colour.a};
         out[k].tex_coord = SDL_FPoint{v.u, v.v};
     }
-    if (SDL_RenderGeometry(renderer_, texture, out, vertexCount, indices, indexCount) != 0) {
+    if (SDL_RenderGeometry(renderer_, texture, out, static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0) {
         static bool reported = false;
         if (!reported) log("SdlRenderDevice: drawing failed (%s)", SDL_GetError());
         reported = true;
     }
+}
+
+void SdlRenderDevice::split(int a, int b, int c, int depth) {
+    auto far = [this](int i, int j) {
+        const float dx = vertices_[i].x - vertices_[j].x, dy = vertices_[i].y - vertices_[j].y;
+        return dx * dx + dy * dy;
+    };
+    const float ab = far(a, b), bc = far(b, c), ca = far(c, a);
+    const float longest = std::max(ab, std::max(bc, ca));
+    if (longest <= kLongestEdge * kLongestEdge || depth >= kMostSplits) {
+        indices_.insert(indices_.end(), {a, b, c});
+        return;
+    }
+    // Halve the longest edge.
+    if (bc == longest) {
+        std::swap(a, b);
+        std::swap(b, c);
+    } else if (ca == longest) {
+        std::swap(a, c);
+        std::swap(b, c);
+    }
+    // Now a-b is the longest edge.
+    const RenderVertex& va = vertices_[a];
+    const RenderVertex& vb = vertices_[b];
+    auto mid = [](uint8_t p, uint8_t q) { return static_cast<uint8_t>((p + q + 1) / 2); };
+    RenderVertex m;
+    m.x = (va.x + vb.x) * 0.5f;
+    m.y = (va.y + vb.y) * 0.5f;
+    m.u = (va.u + vb.u) * 0.5f;
+    m.v = (va.v + vb.v) * 0.5f;
+    m.colour = Color4B(mid(va.colour.r, vb.colour.r), mid(va.colour.g, vb.colour.g), mid(va.colour.b, vb.colour.b),
+                       mid(va.colour.a, vb.colour.a));
+    vertices_.push_back(m);
+    const int n = static_cast<int>(vertices_.size()) - 1;
+    split(a, n, c, depth + 1);
+    split(n, b, c, depth + 1);
 }
 
 bool SdlRenderDevice::readPixels(PixelImage& image) {

@@ -43,12 +43,19 @@ public:
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     TextureId keep(SDL_Texture* texture);
+    // Adds triangle a b c to indices_, halving edges longer than kLongestEdge.
+    void split(int a, int b, int c, int depth);
+
+    static constexpr float kLongestEdge = 96.0f;
+    static constexpr int kMostSplits = 16;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen only: owned with the renderer
     std::map<TextureId, SDL_Texture*> textures_;
     TextureId lastId_ = 0;
     TextureId target_ = 0;
+    std::vector<RenderVertex> vertices_;  // one call's, split
+    std::vector<int> indices_;
     std::vector<unsigned char> scratch_;  // SDL vertices of one call
 };
 
