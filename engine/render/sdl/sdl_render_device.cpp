@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -153,6 +154,23 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const RenderV
     }
 }
 
+// SDL draws two triangles that make an upright rectangle as one copy of the
+// picture, which comes out mirrored when the picture lies turned a quarter
+// in the rectangle. Such a half is split once more, so SDL rasterises it.
+bool SdlRenderDevice::isTurnedRectangleHalf(int a, int b, int c) const {
+    const RenderVertex& p = vertices_[a];
+    const RenderVertex& q = vertices_[b];
+    const RenderVertex& r = vertices_[c];
+    const float e1x = q.x - p.x, e1y = q.y - p.y, e2x = r.x - p.x, e2y = r.y - p.y;
+    const float det = e1x * e2y - e2x * e1y;
+    if (std::fabs(det) < 1e-6f) return false;
+    // How u changes along the screen's x and y.
+    const float du1 = q.u - p.u, du2 = r.u - p.u;
+    const float dudx = (du1 * e2y - du2 * e1y) / det;
+    const float dudy = (e1x * du2 - e2x * du1) / det;
+    return std::fabs(dudx) < 1e-6f && std::fabs(dudy) > 1e-6f;
+}
+
 void SdlRenderDevice::split(int a, int b, int c, int depth) {
     auto far = [this](int i, int j) {
         const float dx = vertices_[i].x - vertices_[j].x, dy = vertices_[i].y - vertices_[j].y;
@@ -160,7 +178,8 @@ void SdlRenderDevice::split(int a, int b, int c, int depth) {
     };
     const float ab = far(a, b), bc = far(b, c), ca = far(c, a);
     const float longest = std::max(ab, std::max(bc, ca));
-    if (longest <= kLongestEdge * kLongestEdge || depth >= kMostSplits) {
+    const bool small = longest <= kLongestEdge * kLongestEdge;
+    if ((small && (depth > 0 || !isTurnedRectangleHalf(a, b, c))) || depth >= kMostSplits) {
         indices_.insert(indices_.end(), {a, b, c});
         return;
     }

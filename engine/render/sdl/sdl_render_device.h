@@ -45,6 +45,7 @@ private:
     TextureId keep(SDL_Texture* texture);
     // Adds triangle a b c to indices_, halving edges longer than kLongestEdge.
     void split(int a, int b, int c, int depth);
+    bool isTurnedRectangleHalf(int a, int b, int c) const;
 
     static constexpr float kLongestEdge = 96.0f;
     static constexpr int kMostSplits = 16;
