@@ -75,6 +75,9 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
+    // The emitting part of this frame: all of it, or what was left of the duration.
+    float emitting = 0.0f;
+    if (active_) emitting = duration_ >= 0.0f ? static_cast<float>(std::min<double>(dt, duration_ - elapsed_)) : dt;
     if (active_) {
         elapsed_ += dt;
         if (duration_ >= 0.0f && elapsed_ >= duration_) {
@@ -86,9 +89,9 @@ void ParticleSystem::update(float dt) {
         sinceStop_ += dt;
     }
     moveParticles(dt);
-    if (active_ && emissionRate_ > 0.0f) {
+    if (emitting > 0.0f && emissionRate_ > 0.0f) {
         const float rate = 1.0f / emissionRate_;
-        if (particles_.size() < static_cast<std::size_t>(totalParticles_)) emitCounter_ += dt;
+        if (particles_.size() < static_cast<std::size_t>(totalParticles_)) emitCounter_ += emitting;
         while (particles_.size() < static_cast<std::size_t>(totalParticles_) && emitCounter_ > rate) {
             emitParticle();
             emitCounter_ -= rate;
