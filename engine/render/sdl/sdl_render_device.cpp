@@ -128,16 +128,90 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const RenderV
         if (found == textures_.end()) return;
         texture = found->second;
         SDL_SetTextureBlendMode(texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
     }
-    // Large triangles are split before SDL sees them: its software renderer
-    // maps texture coordinates of big triangles wrongly (pictures come out
-    // shifted), small ones exactly.
-    vertices_.clear();
+    // Upright rectangles are copied, which costs SDL's software renderer a
+    // tenth of drawing them as triangles; the rest go as triangles, in order.
+    vertices_.assign(vertices, vertices + vertexCount);
     indices_.clear();
-    for (int k = 0; k < vertexCount; ++k) vertices_.push_back(vertices[k]);
-    for (int k = 0; k + 2 < indexCount; k += 3) split(indices[k], indices[k + 1], indices[k + 2], 0);
+    for (int k = 0; k + 2 < indexCount;) {
+        if (k + 5 < indexCount && copyIfUpright(texture, mode, indices + k)) {
+            drawPending(texture, mode);
+            k += 6;
+            continue;
+        }
+        split(indices[k], indices[k + 1], indices[k + 2], 0);
+        k += 3;
+    }
+    drawPending(texture, mode);
+}
+
+bool SdlRenderDevice::copyIfUpright(SDL_Texture* texture, int blendMode, const int* six) {
+    const auto mode = static_cast<SDL_BlendMode>(blendMode);
+    // Two triangles a b c and a c d, as the scene renderer makes quads.
+    if (six[3] != six[0] || six[4] != six[2]) return false;
+    const int corners[4] = {six[0], six[1], six[2], six[5]};
+    const RenderVertex& first = vertices_[corners[0]];
+    float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+    for (int i : corners) {
+        const RenderVertex& v = vertices_[i];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    constexpr float kClose = 1e-3f;
+    if (x1 - x0 < kClose || y1 - y0 < kClose) return false;
+    // Each corner at a corner of the box, all four different, one colour, and
+    // the texture's u following x alone and v following y alone.
+    int seen = 0;
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    for (int i : corners) {
+        const RenderVertex& v = vertices_[i];
+        const bool left = std::fabs(v.x - x0) < kClose, right = std::fabs(v.x - x1) < kClose;
+        const bool top = std::fabs(v.y - y0) < kClose, bottom = std::fabs(v.y - y1) < kClose;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        if (std::memcmp(&v.colour, &first.colour, sizeof v.colour) != 0) return false;
+        seen |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        (left ? uLeft : uRight) = v.u;
+        (top ? vTop : vBottom) = v.v;
+    }
+    if (seen != 0xF) return false;
+    for (int i : corners) {
+        const RenderVertex& v = vertices_[i];
+        const bool left = std::fabs(v.x - x0) < kClose, top = std::fabs(v.y - y0) < kClose;
+        if (std::fabs(v.u - (left ? uLeft : uRight)) > 1e-5f || std::fabs(v.v - (top ? vTop : vBottom)) > 1e-5f)
+            return false;
+    }
+    drawPending(texture, mode);  // what came before goes first
+    const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, first.colour.r, first.colour.g, first.colour.b, first.colour.a);
+        SDL_RenderFillRectF(renderer_, &to);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float sx0 = std::min(uLeft, uRight) * static_cast<float>(w);
+    const float sx1 = std::max(uLeft, uRight) * static_cast<float>(w);
+    const float sy0 = std::min(vTop, vBottom) * static_cast<float>(h);
+    const float sy1 = std::max(vTop, vBottom) * static_cast<float>(h);
+    const SDL_Rect from{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                        static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    if (from.w <= 0 || from.h <= 0) return true;  // less than a texel: nothing to copy
+    const int flip = (uRight < uLeft ? SDL_FLIP_HORIZONTAL : 0) | (vBottom < vTop ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, first.colour.r, first.colour.g, first.colour.b);
+    SDL_SetTextureAlphaMod(texture, first.colour.a);
+    SDL_RenderCopyExF(renderer_, texture, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void SdlRenderDevice::drawPending(SDL_Texture* texture, int blendMode) {
+    const auto mode = static_cast<SDL_BlendMode>(blendMode);
+    if (indices_.empty()) return;
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, mode);
     scratch_.resize(sizeof(SDL_Vertex) * vertices_.size());
     auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
     for (std::size_t k = 0; k < vertices_.size(); ++k) {
@@ -152,6 +226,7 @@ void SdlRenderDevice::drawTriangles(TextureId id, BlendMode blend, const RenderV
         if (!reported) log("SdlRenderDevice: drawing failed (%s)", SDL_GetError());
         reported = true;
     }
+    indices_.clear();
 }
 
 // SDL draws two triangles that make an upright rectangle as one copy of the

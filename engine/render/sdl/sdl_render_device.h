@@ -46,6 +46,10 @@ private:
     // Adds triangle a b c to indices_, halving edges longer than kLongestEdge.
     void split(int a, int b, int c, int depth);
     bool isTurnedRectangleHalf(int a, int b, int c) const;
+    // Draws the quad of six indices as a copy (or a filled rectangle) when it is an upright rectangle.
+    bool copyIfUpright(SDL_Texture* texture, int blendMode, const int* six);
+    // Draws the triangles gathered in indices_.
+    void drawPending(SDL_Texture* texture, int blendMode);
 
     static constexpr float kLongestEdge = 96.0f;
     static constexpr int kMostSplits = 16;
