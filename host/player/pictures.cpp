@@ -106,6 +106,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const engine::Siz
         return nullptr;
     }
     s.renderer = std::make_unique<engine::SceneRenderer>(s.window->device());
+    std::cerr << "player: a " << screen.width << "x" << screen.height << " window, drawn with SDL's "
+              << s.window->rendererName() << " renderer (SDL_RENDER_DRIVER=software draws as screenshots do)\n";
     s.due = std::chrono::steady_clock::now();
     return window;
 }

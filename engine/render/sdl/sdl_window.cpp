@@ -43,7 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(window->renderer_, &info) == 0) log("SdlWindow: drawing with SDL's %s renderer", info.name);
+    if (SDL_GetRendererInfo(window->renderer_, &info) == 0) window->rendererName_ = info.name;
     window->device_ = std::make_unique<SdlRenderDevice>(window->renderer_);
     return window;
 }

@@ -36,6 +36,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     RenderDevice& device() { return *device_; }
+    // The SDL renderer drawing into the window ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
     // The window's size in its own pixels (the mouse's coordinates).
     int width() const;
     int height() const;
@@ -49,6 +51,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
     bool fingerDown_ = false;
+    std::string rendererName_;
 };
 
 }  // namespace engine
