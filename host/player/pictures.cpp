@@ -39,6 +39,15 @@ bool readAndWrite(engine::RenderDevice& device, const std::string& file) {
 
 }  // namespace
 
+engine::Vec2 windowPointToDesign(const engine::View* view, const engine::Size& screen, int windowWidth,
+                                 int windowHeight, float x, float y) {
+    const float sx = screen.width / static_cast<float>(std::max(1, windowWidth));
+    const float sy = screen.height / static_cast<float>(std::max(1, windowHeight));
+    // The screen's y runs up from its bottom edge.
+    const engine::Vec2 onScreen(x * sx, screen.height - y * sy);
+    return view ? view->screenToDesign(onScreen) : onScreen;
+}
+
 #ifdef MEVI_HAVE_SDL
 struct Pictures::Offscreen {
     std::unique_ptr<engine::SdlRenderDevice> device;
@@ -132,11 +141,7 @@ Window::Event Window::pumpInput() {
             input->dispatchKey(engine::KeyCode::Back, false);
             continue;
         }
-        // Window pixels (top-left origin) to the device screen (bottom-left) to design units.
-        const float sx = s.screen.width / static_cast<float>(std::max(1, s.window->width()));
-        const float sy = s.screen.height / static_cast<float>(std::max(1, s.window->height()));
-        const engine::Vec2 onScreen(in.x * sx, s.screen.height - in.y * sy);
-        const engine::Vec2 at = view ? view->screenToDesign(onScreen) : onScreen;
+        const engine::Vec2 at = windowPointToDesign(view, s.screen, s.window->width(), s.window->height(), in.x, in.y);
         const Phase phase = in.kind == Kind::Press ? Phase::Began : in.kind == Kind::Move ? Phase::Moved : Phase::Ended;
         input->dispatchTouch(phase, kTouchId, at);
     }

@@ -9,6 +9,10 @@
 
 #include "engine/base/types.h"
 
+namespace engine {
+class View;
+}
+
 namespace player {
 
 class Pictures {
@@ -32,6 +36,12 @@ private:
     engine::Size screen_;
     std::unique_ptr<Offscreen> offscreen_;
 };
+
+// A point of the window (pixels from its top-left corner) in design units:
+// the window shows the device screen stretched to its size, and the view maps
+// the screen to design units (letter-box margins included).
+engine::Vec2 windowPointToDesign(const engine::View* view, const engine::Size& screen, int windowWidth,
+                                 int windowHeight, float x, float y);
 
 // The app in a window in real time: what the player's frame loop needs of it.
 class Window {
