@@ -137,6 +137,8 @@ public:
     void render(Node* scene, const View* view) {
         stats_ = FrameStats();
         ++frame_;
+        outputWidth_ = static_cast<float>(device_.outputWidth());
+        outputHeight_ = static_cast<float>(device_.outputHeight());
         const AffineTransform base = designToOutput(view);
         auto* transition = dynamic_cast<TransitionScene*>(scene);
         const bool tiled = transition && usesTarget(transition->getKind());
@@ -200,8 +202,8 @@ private:
     // Quads wholly off the output are left out: most of a screen's hidden
     // panels wait off-screen, and drawing them would only cost time.
     bool outsideOutput(const Vec2 (&p)[4]) const {
-        const float w = static_cast<float>(device_.outputWidth());
-        const float h = static_cast<float>(device_.outputHeight());
+        const float w = outputWidth_;
+        const float h = outputHeight_;
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vec2& q : p) {
             x0 = std::min(x0, q.x);
@@ -748,6 +750,8 @@ private:
 
     RenderDevice& device_;
     FrameStats stats_;
+    float outputWidth_ = 0.0f;  // of this frame
+    float outputHeight_ = 0.0f;
     unsigned long long frame_ = 0;
 
     std::vector<RenderVertex> vertices_;
