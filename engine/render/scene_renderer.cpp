@@ -30,6 +30,8 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 // Frames a picture may go undrawn before its texture is let go.
 constexpr unsigned long long kUnusedFramesKept = 300;
+// Frames a decoded picture is kept after a frame was last cut from it.
+constexpr unsigned long long kPictureFramesKept = 120;
 // The tiles of the tiled fades, across and up.
 constexpr int kTileColumns = 16;
 constexpr int kTileRows = 12;
@@ -157,7 +159,7 @@ public:
     const FrameStats& stats() const { return stats_; }
 
 private:
-    // A picture file's pixels, decoded once while its frames are drawn.
+    // A picture file's pixels, decoded while frames are being cut from it.
     struct Picture {
         RefPtr<Texture2D> texture;  // keeps the key's address from being reused while cached
         PixelImage pixels;
@@ -170,6 +172,7 @@ private:
     // renderer loses precision on texture coordinates far into a large
     // picture, and a frame of its own never bleeds into its neighbours.
     struct FrameTexture {
+        RefPtr<Texture2D> texture;  // keeps the key's address from being reused while cached
         TextureId id = 0;
         unsigned long long lastUsed = 0;
     };
@@ -279,15 +282,13 @@ private:
         auto found = frameTextures_.find(key);
         if (found == frameTextures_.end()) {
             FrameTexture made;
+            made.texture = texture;
             if (Picture* picture = pictureFor(texture)) {
                 made.id = device_.createTexture(cutFrame(picture->pixels, x, y, w, h, rotated));
             }
             found = frameTextures_.emplace(key, made).first;
         }
         found->second.lastUsed = frame_;
-        // The picture stays cached as long as a frame of it is drawn.
-        const auto picture = pictures_.find(texture);
-        if (picture != pictures_.end()) picture->second.lastUsed = frame_;
         return found->second.id;
     }
 
@@ -304,8 +305,9 @@ private:
                 ++it;
             }
         }
+        // A whole pack's picture is large: it goes soon after the last frame was cut from it.
         for (auto it = pictures_.begin(); it != pictures_.end();) {
-            it = frame_ - it->second.lastUsed > kUnusedFramesKept ? pictures_.erase(it) : std::next(it);
+            it = frame_ - it->second.lastUsed > kPictureFramesKept ? pictures_.erase(it) : std::next(it);
         }
     }
 

@@ -92,7 +92,7 @@ bool Pictures::screenshot(const std::string& file) {
 #else
     engine::log("player: this build has no SDL2; no screenshot \"%s\"", file.c_str());
 #endif
-    engine::Recorder::instance().record("screenshot", {{"file", file}, {"ok", ok}});
+    engine::Recorder::instance().record(engine::TraceKind::kScreenshot, {{"file", file}, {"ok", ok}});
     return ok;
 }
 

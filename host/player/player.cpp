@@ -423,7 +423,7 @@ std::string summaryLine(const engine::TraceEvent& e) {
             what += " (" + std::to_string(e.integer("bytes")) + " bytes)";
         }
     } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox" || k == "stats" ||
-               k == "screenshot") {
+               k == engine::TraceKind::kScreenshot) {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
     } else if (k == "launch") {
         what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +

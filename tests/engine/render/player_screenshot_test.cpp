@@ -187,7 +187,7 @@ TEST_F(PlayerScreenshotTest, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) 
          "0.1 screenshot {}/no-such-folder/page.png\n0.2 screenshot {}/page.png\n");
     EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
     EXPECT_TRUE(fs::exists(folder_ / "page.png"));
-    const auto shots = engine::Recorder::instance().events("screenshot");
+    const auto shots = engine::Recorder::instance().events(engine::TraceKind::kScreenshot);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_FALSE(shots[0].flag("ok"));
     EXPECT_TRUE(shots[1].flag("ok"));

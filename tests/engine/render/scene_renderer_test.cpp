@@ -352,3 +352,30 @@ TEST_F(SceneRendererTest, DesignUnitsScaleToTheScreenWithTheLetterBox) {
 
 }  // namespace
 }  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// The headless device: the renderer walks the scene and makes its triangles, nothing is drawn.
+TEST_F(SceneRendererTest, TheNullDeviceTakesTheTrianglesAndShowsNothing) {
+    writePicture("white.png", 10, 10, [](int, int) { return kWhite; });
+    for (int i = 0; i < 3; ++i) {
+        engine::Sprite* sprite = engine::Sprite::create("white.png");
+        sprite->setPosition(20.0f + 20.0f * static_cast<float>(i), 40);
+        scene->addChild(sprite);
+    }
+    engine::Sprite* hidden = engine::Sprite::create("white.png");
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    engine::NullRenderDevice null(kWidth, kHeight);
+    engine::SceneRenderer headless(null);
+    headless.render(scene, nullptr);
+    EXPECT_EQ(headless.lastFrameStats().nodes, 4);  // the scene and three sprites
+    EXPECT_EQ(headless.lastFrameStats().triangles, 6);
+    EXPECT_EQ(headless.lastFrameStats().drawCalls, 1);  // one picture, one batch
+    engine::PixelImage image;
+    EXPECT_FALSE(null.readPixels(image));
+}
+
+}  // namespace
+}  // namespace testing_support
