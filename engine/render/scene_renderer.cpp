@@ -542,7 +542,13 @@ private:
         const std::vector<std::string>& lines = label.getLines();
         if (lines.empty()) return;
         const TTFConfig& config = label.getTTFConfig();
-        const std::string fontPath = TextMeasurer::instance().fontPathFor(config.fontFilePath);
+        auto known = fontPaths_.find(config.fontFilePath);
+        if (known == fontPaths_.end()) {
+            // Looked up once: the look-up asks the file system.
+            known = fontPaths_.emplace(config.fontFilePath, TextMeasurer::instance().fontPathFor(config.fontFilePath))
+                        .first;
+        }
+        const std::string& fontPath = known->second;
         if (fontPath.empty() || !(config.fontSize > 0.0f)) return;
         // Glyphs are rasterised at the size they reach on the output, in whole pixels.
         const float outputScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -764,6 +770,7 @@ private:
     std::map<Texture2D*, Picture> pictures_;
     std::map<FrameKey, FrameTexture> frameTextures_;
     GlyphAtlas atlas_;
+    std::map<std::string, std::string> fontPaths_;  // font names to the files glyphs come from
     std::vector<TextureId> pageTextures_;
     unsigned atlasGeneration_ = 0;
     TextureId dotTexture_ = 0;
