@@ -162,7 +162,13 @@ public:
     std::unique_ptr<host::LoopbackServer> server;
 };
 
-std::string windowFileFor(const std::string& file);
+// "page.png" -> "page-window.png".
+std::string windowFileFor(const std::string& file) {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "-window";
+    return file.substr(0, dot) + "-window" + file.substr(dot);
+}
 
 // What a step needs besides the engine: the network, the pictures, and the
 // window (null when headless) with the file its next frame is also written to.
@@ -215,14 +221,6 @@ void perform(const ScriptStep& step, StepContext& context) {
             network.downloader->createDownloadFileTask(network.address(step.path), step.file, step.file);
             break;
     }
-}
-
-// "page.png" -> "page-window.png".
-std::string windowFileFor(const std::string& file) {
-    const std::size_t dot = file.rfind('.');
-    const std::size_t slash = file.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "-window";
-    return file.substr(0, dot) + "-window" + file.substr(dot);
 }
 
 }  // namespace

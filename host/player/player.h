@@ -53,8 +53,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 // The options, the script's steps and the trace's snapshot event.
 std::string usage();
 
-// Runs the app with the options; returns the process exit code (0, or 2
-// when an option names a file or folder that cannot be used).
+// Runs the app with the options; returns the process exit code (0, 2
+// when an option names a file or folder that cannot be used, 3 when
+// --window finds no display).
 int run(const Options& options, const Script& script, std::ostream& summaryOut);
 
 // One readable line for a trace event (the summary the README's command
