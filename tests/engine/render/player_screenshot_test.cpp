@@ -182,6 +182,31 @@ TEST_F(PlayerScreenshotTest, AFadeDarkensTheMenuThenBrightensThePage) {
     EXPECT_FALSE(near(before.at(760, 560), after.at(760, 560), 10));
 }
 
+// Drawing only reads the scene graph: a run with screenshots does what the
+// same run without them does, event for event (random draws, sounds, scenes).
+TEST_F(PlayerScreenshotTest, ScreenshotsLeaveTheRunAsItWas) {
+    auto traceOf = [this](const std::string& extraSteps) {
+        engine::Recorder::instance().clear();
+        play({"--seed", "7", "--start", "SceneRead01", "--mode", "auto", "--until", "3"},
+             "0.5 tap 300 300\n2.5 snapshot\n" + extraSteps);
+        std::vector<std::string> lines;
+        for (const engine::TraceEvent& e : engine::Recorder::instance().events()) {
+            // Debug lines said once a process (a font missing, no settings yet) are left out.
+            const bool once = e.kind == "log" && e.str("priority") == "debug";
+            if (e.kind != engine::TraceKind::kScreenshot && !once) lines.push_back(e.toJsonLine());
+        }
+        return lines;
+    };
+    const std::vector<std::string> plain = traceOf("");
+    TearDown();
+    SetUp();
+    const std::vector<std::string> drawn =
+        traceOf("0.4 screenshot {}/a.png\n0.6 screenshot {}/b.png\n1.5 screenshot {}/c.png\n");
+    EXPECT_TRUE(fs::exists(folder_ / "c.png"));
+    ASSERT_GT(plain.size(), 10u);
+    EXPECT_EQ(drawn, plain);
+}
+
 TEST_F(PlayerScreenshotTest, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     play({"--start", "SceneRead01", "--until", "0.5"},
          "0.1 screenshot {}/no-such-folder/page.png\n0.2 screenshot {}/page.png\n");

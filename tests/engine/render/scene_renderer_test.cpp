@@ -246,6 +246,42 @@ TEST_F(SceneRendererTest, LabelsDrawTheirTextInTheirColours) {
     EXPECT_GT(countInside(image, box, kBlue, true), 20);
 }
 
+TEST_F(SceneRendererTest, TextLiesInItsBoxAsItsAlignmentsSay) {
+    struct Case {
+        const char* name;
+        engine::TextHAlignment h;
+        engine::TextVAlignment v;
+        float expectedX, expectedY;  // the lit pixels' centre in the 80 x 60 box from its top-left, roughly
+    };
+    const std::vector<Case> cases = {
+        {"top left", engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP, 8, 8},
+        {"centred", engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER, 40, 30},
+        {"bottom right", engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM, 72, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        engine::Label* label =
+            engine::Label::createWithTTF("II", "fonts/none.ttf", 16, engine::Size(80, 60), c.h, c.v);
+        label->setAnchorPoint(Vec2(0, 0));
+        label->setPosition(10, 10);  // the box spans pixels 10..90 across and 10..70 down
+        scene->addChild(label);
+        const engine::PixelImage image = draw();
+        float sumX = 0, sumY = 0, n = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y).r < 128) continue;
+                sumX += static_cast<float>(x);
+                sumY += static_cast<float>(y);
+                ++n;
+            }
+        }
+        ASSERT_GT(n, 10);
+        EXPECT_NEAR(sumX / n - 10.0f, c.expectedX, 6.0f);
+        EXPECT_NEAR(sumY / n - 10.0f, c.expectedY, 6.0f);
+    }
+}
+
 TEST_F(SceneRendererTest, DrawNodesDrawTheirSegmentsWithRoundEnds) {
     engine::DrawNode* node = engine::DrawNode::create();
     node->drawSegment(Vec2(20, 40), Vec2(80, 40), 3.0f, engine::Color4F(0, 1, 0, 1));
