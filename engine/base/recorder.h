@@ -140,6 +140,7 @@ inline constexpr char kDepthTest[] = "depth_test";
 inline constexpr char kLaunch[] = "launch";  // what launch left of the window (the player)
 inline constexpr char kSnapshot[] = "snapshot";  // the running scene's tree (the player)
 inline constexpr char kStats[] = "stats";        // what the engine holds (the player's stats step)
+inline constexpr char kScreenshot[] = "screenshot";  // a picture of the running scene written {file, ok} (the player)
 // Sounds.
 inline constexpr char kMusic[] = "music";
 inline constexpr char kMusicStop[] = "music_stop";

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// The text as code points; bytes that are not UTF-8 each become U+FFFD.
+std::u32string decodeUtf8(const std::string& text);
+
 struct TextMeasurement {
     Size size;
     std::vector<std::string> lines;  // after breaking

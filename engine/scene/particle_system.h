@@ -1,7 +1,11 @@
 // ParticleSystem: an emitter of small pictures (sparkles, bursts).
 //
-// Headless, a particle system draws nothing: it keeps the settings a
-// renderer needs and its emission life time on the virtual clock. It emits
+// The system simulates its particles on the virtual clock (gravity mode:
+// gravity, radial and tangential acceleration, colour, size and spin going
+// from their start to their end values over each particle's life); a
+// renderer draws getParticles(). Particles live in the system's own space,
+// so they move with it. Their random draws come from the system's own
+// generator, never from the app's, so a seeded run repeats. It emits
 // from the moment it enters the running scene for `duration` seconds
 // (DURATION_INFINITY: until stopSystem). Its last particles are gone once
 // the longest particle life (life + lifeVar) has passed after emission
@@ -11,6 +15,9 @@
 // ParticleFlower and ParticleExplosion are the two preset looks; screens
 // change their settings after making them.
 #pragma once
+
+#include <random>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/resources/texture2d.h"
@@ -103,12 +110,32 @@ public:
     void setEndColorVar(const Color4F& color) { endColorVar_ = color; }
     const Color4F& getEndColorVar() const { return endColorVar_; }
 
+    // One living particle, in the system's own space.
+    struct Particle {
+        Vec2 position;
+        Vec2 direction;  // velocity, units per second
+        float radialAccel = 0.0f, tangentialAccel = 0.0f;
+        Color4F colour, deltaColour;  // per second
+        float size = 0.0f, deltaSize = 0.0f;
+        float rotation = 0.0f, deltaRotation = 0.0f;  // degrees, clockwise
+        float timeToLive = 0.0f;
+    };
+    const std::vector<Particle>& getParticles() const { return particles_; }
+
     void onEnter() override;
     void update(float dt) override;
 
 protected:
-    ParticleSystem() = default;
+    ParticleSystem();
     float getLongestLife() const;
+    void emitParticle();
+    void moveParticles(float dt);
+    // A draw from -1 to 1.
+    float randomMinus1To1();
+
+    std::vector<Particle> particles_;
+    float emitCounter_ = 0.0f;
+    std::minstd_rand random_;
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;

@@ -1,6 +1,7 @@
 // player: runs the app headless and prints what it does.
 #include <iostream>
 
+#include "host/player/pictures.h"
 #include "host/player/player.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         std::cerr << "player: " << error << "\n" << player::usage();
         return 2;
     }
+    if (options.hasDisplayQuestion) return player::Pictures::displayAvailable() ? 0 : 1;
     if (options.help) {
         std::cout << player::usage();
         return 0;

@@ -19,6 +19,7 @@
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
+#include "core/screen_directory.h"
 #include "core/global_var.h"
 #include "engine/audio/headless_audio_backend.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
@@ -37,6 +38,7 @@
 #include "engine/platform/random.h"
 #include "host/java_standin/java_part_standin.h"
 #include "host/player/engine_stats.h"
+#include "host/player/pictures.h"
 #include "host/player/screens.h"
 #include "host/player/snapshot.h"
 #include "host/test_server/loopback_server.h"
@@ -245,7 +247,25 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-void perform(const ScriptStep& step, ScriptNetwork& network) {
+// "page.png" -> "page-window.png".
+std::string windowFileFor(const std::string& file) {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "-window";
+    return file.substr(0, dot) + "-window" + file.substr(dot);
+}
+
+// What a step needs besides the engine: the network, the pictures, and the
+// window (null when headless) with the file its next frame is also written to.
+struct StepContext {
+    ScriptNetwork& network;
+    Pictures& pictures;
+    Window* window;
+    std::string shownFile;
+};
+
+void perform(const ScriptStep& step, StepContext& context) {
+    ScriptNetwork& network = context.network;
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
     using Phase = engine::EventDispatcher::TouchPhase;
@@ -275,6 +295,11 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
             break;
         }
         case Kind::Snapshot: recordSnapshot(); break;
+        case Kind::Screenshot:
+            context.pictures.screenshot(step.file);
+            // In a window the same frame is also written as the window shows it.
+            if (context.window) context.shownFile = windowFileFor(step.file);
+            break;
         case Kind::Get: engine::HttpClient::getInstance().send({network.address(step.path), "script", nullptr}); break;
         case Kind::Download:
             if (!network.downloader) network.downloader = std::make_unique<engine::Downloader>();
@@ -289,11 +314,15 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--sound]\n"
-           "       player --help | -h\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--sound] [--window]\n"
+           "       player --has-display | --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
            "(default 30) of the phone's time.\n"
+           "  --window          shows the app in a window (as large as --screen) in real time, 60 frames\n"
+           "                    a second, until it ends or --until; the mouse is the finger, Escape or\n"
+           "                    Backspace the Back key; closing the window says goodbye (the goodbye screen)\n"
+           "  --has-display     exits with 0 when a window could be opened here, 1 when not\n"
            "  --screen WxH      the device screen in pixels (default 1024x768)\n"
            "  --assets DIR      the asset folder (default: the packs generated from the manifest)\n"
            "  --writable DIR    the app's writable folder (default: a temporary one, removed afterwards)\n"
@@ -307,6 +336,8 @@ std::string usage() {
            "                      T java-pause | T java-resume (the Java part's callbacks)\n"
            "                      T snapshot (records the running scene's tree)\n"
            "                      T stats (records what the engine holds: heap, objects, caches)\n"
+           "                      T screenshot FILE (renders the running scene offscreen into a PNG;\n"
+           "                        with --window also FILE-window.png as the window shows it)\n"
            "                      T get PATH | T download PATH FILE (a request of the server's PATH)\n"
            "                      T link PATH (a tap on a link to the server's PATH, or to a whole\n"
            "                        address, in the web view on show)\n"
@@ -383,6 +414,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
                 error = "--until wants seconds (a finite number, not negative), got \"" + v + "\"";
                 return false;
             }
+            options.untilGiven = true;
         } else if (arg == "--start") {
             if (!value(options.start)) return false;
         } else if (arg == "--mode") {
@@ -399,6 +431,13 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.summary = true;
         } else if (arg == "--sound") {
             options.sound = true;
+        } else if (arg == "--window") {
+            // A person at a window hears the book too.
+            options.window = true;
+            options.sound = true;
+        } else if (arg == "--has-display") {
+            options.hasDisplayQuestion = true;
+            return true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
@@ -480,7 +519,8 @@ std::string summaryLine(const engine::TraceEvent& e) {
             if (e.integer("status") != 0) what += " " + std::to_string(e.integer("status"));
             what += " (" + std::to_string(e.integer("bytes")) + " bytes)";
         }
-    } else if (k == K::kKey || k == K::kDepthTest || k == K::kUrl || k == K::kMessageBox || k == K::kStats) {
+    } else if (k == K::kKey || k == K::kDepthTest || k == K::kUrl || k == K::kMessageBox || k == K::kStats ||
+               k == K::kScreenshot) {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
     } else if (k == K::kLaunch) {
         what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +
@@ -612,6 +652,12 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
                    {"relativeSize", engine::TraceValue::Array{GlobalVar::relativeSize.x, GlobalVar::relativeSize.y}}});
 
     engine::Director* director = engine::Director::getInstance();
+    std::unique_ptr<Window> window;
+    if (options.window) {
+        window = Window::open(director->getOpenGLView() ? director->getOpenGLView()->getTitle() : "player",
+                              options.screen);
+        if (!window) return 3;
+    }
     if (!options.start.empty()) {
         loadStoryPacks();
         applyMode(options.mode);
@@ -622,17 +668,32 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 
     // Script times and --until count the phone's time, which passes also
     // while the app's clock stands still (drawing stopped in the background);
-    // counting frames keeps it free of summing error.
+    // counting frames keeps it free of summing error. A window runs the same
+    // frames, each shown and paced to real time.
+    Pictures pictures(options.screen);
+    StepContext context{networking.network, pictures, window.get(), std::string()};
+    const bool endless = window && !options.untilGiven;
+    bool goodbyeAsked = false;
     std::size_t next = 0;
     const RealTimePacer pacer;
     for (long long frame = 0; !director->isEnded() && g_stoppingSignal == 0; ++frame) {
-        if (options.sound) pacer.waitForFrame(frame);
+        if (options.sound && !window) pacer.waitForFrame(frame);  // a window paces itself
         const double phoneTime = static_cast<double>(frame) * kFrame;
-        if (phoneTime + kFrame / 2 >= options.until) break;
+        if (!endless && phoneTime + kFrame / 2 >= options.until) break;
+        if (window && window->pumpInput() == Window::Event::Close && !goodbyeAsked) {
+            // As the menu's exit button does: the goodbye screen ends the app.
+            goodbyeAsked = true;
+            director->replaceScene(ScreenDirectory::createScene("SceneBye"));
+        }
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
-            perform(script.steps[next++], networking.network);
+            perform(script.steps[next++], context);
         }
         director->mainLoop(kFrame);
+        if (window) {
+            window->draw(context.shownFile);
+            context.shownFile.clear();
+            window->pace();
+        }
     }
     if (trace) trace->flush();
     return g_stoppingSignal != 0 ? 128 + g_stoppingSignal : 0;

@@ -1,4 +1,5 @@
-// The player: runs the app as a phone would, headless on the virtual clock.
+// The player: runs the app as a phone would, headless on the virtual clock
+// (or, with --window, in real time in a window; see pictures.h).
 // It sets the device screen, starts the library (start hook, context
 // attributes, launch), answers Java calls with the stand-in Java part, feeds
 // a script of touches, keys and lifecycle steps, and streams the recorder's
@@ -45,6 +46,9 @@ struct Options {
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
     bool sound = false;     // --sound: plays the sounds on the sound device, in real time
+    bool window = false;    // --window: real time in a window, the mouse as the finger
+    bool untilGiven = false;  // a window runs until it is closed unless --until says otherwise
+    bool hasDisplayQuestion = false;  // --has-display: answer with the exit code, run nothing
 };
 
 // Parses the command line; on a fault sets error and returns false.
@@ -54,7 +58,7 @@ std::string usage();
 
 // Runs the app with the options; returns the process exit code (0, 2 when an
 // option names a file or folder that cannot be used, 128 + the signal when
-// SIGINT or SIGTERM stopped it). Problems go to errorOut (null: standard error).
+// SIGINT or SIGTERM stopped it, 3 when --window finds no display). Problems go to errorOut (null: standard error).
 int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut = nullptr);
 
 // The signal that stopped the last run, or 0.

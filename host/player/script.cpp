@@ -30,6 +30,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"get", ScriptStep::Kind::Get},
         {"download", ScriptStep::Kind::Download},
         {"link", ScriptStep::Kind::Link},
+        {"screenshot", ScriptStep::Kind::Screenshot},
     };
     return table;
 }
@@ -95,6 +96,10 @@ bool parseStep(std::istringstream& words, int number, ScriptStep& step, std::str
     }
     if (step.kind == ScriptStep::Kind::Download && !(words >> step.file)) {
         error = lineError(number, "download needs a FILE");
+        return false;
+    }
+    if (step.kind == ScriptStep::Kind::Screenshot && !(words >> step.file)) {
+        error = lineError(number, "screenshot needs a FILE");
         return false;
     }
     std::string extra;

@@ -7,6 +7,7 @@
 //   T background | foreground | java-pause | java-resume
 //   T snapshot       records the running scene's tree (see snapshot.h)
 //   T stats          records what the engine holds (heap, objects, caches)
+//   T screenshot FILE  renders the running scene offscreen into a PNG
 //   T repeat COUNT every SECONDS
 //     OFFSET STEP ...  the lines up to "end" run COUNT times, the i-th round
 //   end                at T + i * SECONDS, each OFFSET counted from it
@@ -27,7 +28,8 @@ namespace player {
 struct ScriptStep {
     enum class Kind {
         Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot, Get, Download,
-        Link
+        Link,
+        Screenshot
     };
     double time = 0.0;
     Kind kind = Kind::Tap;
@@ -35,7 +37,7 @@ struct ScriptStep {
     float y = 0.0f;
     int keyCode = 0;
     std::string path;  // get, download, link
-    std::string file;  // download
+    std::string file;  // download, screenshot
     int line = 0;
     int round = 0;  // 1-based round of a repeat block; 0 outside one
 };

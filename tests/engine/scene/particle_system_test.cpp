@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/platform/random.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_fixture.h"
@@ -141,6 +144,89 @@ TEST_F(ParticleSystemTest, ResetStartsTheEmissionAgain) {
     EXPECT_EQ(burst->getElapsed(), 0.0f);
     runFor(0.2);
     EXPECT_FALSE(burst->isActive());
+}
+
+// --- the particles themselves -----------------------------------------------------
+
+// One particle a time, flying right at 60 units a second under gravity, going
+// from red and 10 units to blue and 30 units over its 2 s life.
+ParticleSystem* singleParticle() {
+    ParticleSystem* system = ParticleSystem::createWithTotalParticles(1);
+    system->setEmissionRate(1000.0f);
+    system->setLife(2.0f);
+    system->setSpeed(60.0f);
+    system->setAngle(0.0f);
+    system->setGravity(Vec2(0.0f, -60.0f));
+    system->setStartSize(10.0f);
+    system->setEndSize(30.0f);
+    system->setStartColor(Color4F(1, 0, 0, 1));
+    system->setEndColor(Color4F(0, 0, 1, 1));
+    return system;
+}
+
+TEST_F(ParticleSystemTest, ParticlesAreEmittedAtTheRateUpToTheTotal) {
+    Scene* scene = runScene();
+    ParticleSystem* system = ParticleSystem::createWithTotalParticles(10);
+    system->setEmissionRate(60.0f);
+    system->setLife(10.0f);
+    scene->addChild(system);
+    EXPECT_TRUE(system->getParticles().empty());
+    frames(6);
+    EXPECT_GE(system->getParticles().size(), 5u);
+    EXPECT_LE(system->getParticles().size(), 6u);
+    runFor(1.0);
+    EXPECT_EQ(system->getParticles().size(), 10u);
+}
+
+TEST_F(ParticleSystemTest, AParticleMovesAndChangesOverItsLife) {
+    Scene* scene = runScene();
+    ParticleSystem* system = singleParticle();
+    scene->addChild(system);
+    frames(1);
+    ASSERT_EQ(system->getParticles().size(), 1u);
+    EXPECT_EQ(system->getParticles()[0].position, Vec2(0, 0));
+    frames(59);  // 59 steps of 1/60 s since it was emitted
+    ASSERT_EQ(system->getParticles().size(), 1u);
+    const ParticleSystem::Particle& p = system->getParticles()[0];
+    EXPECT_NEAR(p.position.x, 59.0f, 0.01f);
+    EXPECT_NEAR(p.position.y, -60.0f / 3600.0f * 1770.0f, 0.01f);  // gravity added before each step
+    EXPECT_NEAR(p.colour.r, 1.0f - 59.0f / 120.0f, 0.01f);
+    EXPECT_NEAR(p.colour.b, 59.0f / 120.0f, 0.01f);
+    EXPECT_NEAR(p.size, 10.0f + 20.0f * 59.0f / 120.0f, 0.01f);
+}
+
+TEST_F(ParticleSystemTest, ParticlesDieWithTheirLifeAndAFinishedSystemHasNone) {
+    Scene* scene = runScene();
+    ParticleExplosion* burst = ParticleExplosion::create();
+    scene->addChild(burst);
+    runFor(0.2);
+    EXPECT_GE(burst->getParticles().size(), 695u);  // 7000 a second for 0.1 s
+    // Particles move away from where they started, every way.
+    float left = 0, right = 0, up = 0, down = 0;
+    for (const ParticleSystem::Particle& p : burst->getParticles()) {
+        left = std::min(left, p.position.x);
+        right = std::max(right, p.position.x);
+        down = std::min(down, p.position.y);
+        up = std::max(up, p.position.y);
+    }
+    EXPECT_LT(left, -10.0f);
+    EXPECT_GT(right, 10.0f);
+    EXPECT_LT(down, -10.0f);
+    EXPECT_GT(up, 10.0f);
+    runFor(7.0);
+    EXPECT_TRUE(burst->isFinished());
+    EXPECT_TRUE(burst->getParticles().empty());
+}
+
+TEST_F(ParticleSystemTest, ParticlesLeaveTheAppsRandomDrawsAlone) {
+    engine::seedRandom(5);
+    const int first = engine::randomInt(0, 1000000), second = engine::randomInt(0, 1000000);
+    engine::seedRandom(5);
+    Scene* scene = runScene();
+    scene->addChild(ParticleFlower::create());
+    runFor(1.0);
+    EXPECT_EQ(engine::randomInt(0, 1000000), first);
+    EXPECT_EQ(engine::randomInt(0, 1000000), second);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(PlayerOptionsTest, HelpIsAskedForByEitherName) {
 TEST(PlayerOptionsTest, UsageNamesEveryStepAndSnapshotColumn) {
     const std::string text = usage();
     for (const char* step : {"tap", "press", "move", "release", "key", "background", "foreground", "java-pause",
-                             "java-resume", "snapshot"}) {
+                             "java-resume", "snapshot", "screenshot"}) {
         EXPECT_NE(text.find(std::string("T ") + step), std::string::npos) << step;
     }
     const std::size_t columns = text.find("The snapshot event");
@@ -95,6 +95,9 @@ TEST(PlayerOptionsTest, EachOptionIsRead) {
         {{"--serve", "/srv", "--port", "8080"}, with([](Options& o) { o.serve = "/srv", o.port = 8080; })},
         // A later option wins, as on most command lines.
         {{"--until", "5", "--until", "7"}, with([](Options& o) { o.until = 7.0; })},
+        {{"--window", "--screen", "800x600"},
+         with([](Options& o) { o.window = true, o.screen = engine::Size(800.0f, 600.0f); })},
+        {{"--has-display"}, with([](Options& o) { o.hasDisplayQuestion = true; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -117,7 +120,18 @@ TEST(PlayerOptionsTest, EachOptionIsRead) {
         EXPECT_EQ(options.server, c.expected.server);
         EXPECT_EQ(options.serve, c.expected.serve);
         EXPECT_EQ(options.port, c.expected.port);
+        EXPECT_EQ(options.window, c.expected.window);
+        EXPECT_EQ(options.hasDisplayQuestion, c.expected.hasDisplayQuestion);
     }
+}
+
+TEST(PlayerOptionsTest, AWindowRunsUntilClosedUnlessUntilIsGiven) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({"--window"}, options, error)) << error;
+    EXPECT_FALSE(options.untilGiven);
+    ASSERT_TRUE(parse({"--window", "--until", "30"}, options, error)) << error;
+    EXPECT_TRUE(options.untilGiven);
 }
 
 TEST(PlayerOptionsTest, BadOptionsAreRefusedWithTheReason) {

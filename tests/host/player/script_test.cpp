@@ -78,6 +78,18 @@ TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
     EXPECT_EQ(script.steps[2].path, "https://a.example/?x=1");
 }
 
+TEST(PlayerScriptTest, AScreenshotNamesItsFile) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("2 screenshot shots/page1.png\n", script, error)) << error;
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Screenshot);
+    EXPECT_STREQ(stepKindName(Kind::Screenshot), "screenshot");
+    EXPECT_EQ(script.steps[0].file, "shots/page1.png");
+    EXPECT_FALSE(parseScript("2 screenshot\n", script, error));
+    EXPECT_NE(error.find("screenshot needs a FILE"), std::string::npos) << error;
+}
+
 TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     const std::string text =
         "# the story road\n"
