@@ -19,13 +19,20 @@ void ZarvoCrossAdsRetryClock::useRealTime(bool realTime) {
     realTime_ = realTime;
 }
 
-void ZarvoCrossAdsRetryClock::takeTurn() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (phase_ == Phase::Given) {
+void ZarvoCrossAdsRetryClock::finishTurn() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ != Phase::Given) return;
         ++turns_;
         due_ += period_;
         phase_ = Phase::Idle;
     }
+    changed_.notify_all();
+}
+
+void ZarvoCrossAdsRetryClock::takeTurn() {
+    finishTurn();
+    std::unique_lock<std::mutex> lock(mutex_);
     if (realTime_) {
         const auto now = std::chrono::steady_clock::now();
         realDue_ = turns_ == 0 && realDue_ == std::chrono::steady_clock::time_point{}

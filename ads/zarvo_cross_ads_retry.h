@@ -28,6 +28,9 @@ public:
     // at once (at the next frame on the virtual clock); each later one a
     // period after the one before. Calling it again ends the turn before.
     void takeTurn();
+    // Retry thread: ends the turn under way without waiting for the next
+    // (a thread that stops; the client's never does).
+    void finishTurn();
 
     // Main thread, once a frame, with the director's time: gives a due turn
     // and waits until the thread has finished it.
