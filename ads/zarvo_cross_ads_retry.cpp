@@ -31,8 +31,13 @@ void ZarvoCrossAdsRetryClock::finishTurn() {
 }
 
 void ZarvoCrossAdsRetryClock::takeTurn() {
-    finishTurn();
     std::unique_lock<std::mutex> lock(mutex_);
+    // The turn before ends and the wait begins in one step, so the frame
+    // that gave it returns only once the next turn can be given.
+    if (phase_ == Phase::Given) {
+        ++turns_;
+        due_ += period_;
+    }
     if (realTime_) {
         const auto now = std::chrono::steady_clock::now();
         realDue_ = turns_ == 0 && realDue_ == std::chrono::steady_clock::time_point{}
