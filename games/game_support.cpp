@@ -38,6 +38,36 @@ engine::Sequence* buttonBounce(const std::function<void()>& then) {
     return engine::Sequence::create(steps);
 }
 
+void runButtonBounce(engine::Node* button, const std::function<void()>& then) {
+    button->runAction(buttonBounce(then));
+}
+
+engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& callback) {
+    engine::MenuItemSprite* button =
+        engine::MenuItemSprite::create(packPicture("ButtonHome.png"), packPicture("ButtonHome.png"), callback);
+    button->setPosition(47, 710);
+    return button;
+}
+
+void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
+                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back) {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [began](engine::Touch* touch, engine::Event*) { return began(touch); };
+    touches->onTouchMoved = [moved](engine::Touch* touch, engine::Event*) {
+        if (moved) moved(touch);
+    };
+    touches->onTouchEnded = [ended](engine::Touch* touch, engine::Event*) {
+        if (ended) ended(touch);
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, layer);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [back](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Back) back();
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
+}
+
 void placeTextAdRibbon(engine::Node* layer) {
     NativeAds::createTextAds(layer, 512, 50, "fonts/Dimbo.ttf", 35, engine::Color3B(0, 0, 0),
                              engine::Color3B(100, 100, 255), 10);

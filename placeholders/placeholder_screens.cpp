@@ -7,16 +7,6 @@ namespace {
 
 // The screens that the built ones reach but that do not stand yet.
 const char* const kScreensNotBuilt[] = {
-    "SceneRead02",
-    "SceneRead03",
-    "SceneRead04",
-    "SceneRead05",
-    "SceneRead06",
-    "SceneRead07",
-    "SceneRead08",
-    "SceneGame02",
-    "SceneGame03",
-    "SceneGame04",
     "SceneTokoZarvo",
     "SceneMore",
 };

@@ -8,6 +8,7 @@ packages=(
   libfreetype-dev libpng-dev libpugixml-dev libstb-dev rapidjson-dev
   fonts-dejavu-core openjdk-17-jdk-headless
   libcurl4-openssl-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
 )
 
 missing=()

@@ -112,6 +112,9 @@ struct PageContent {
     std::vector<TargetScript> scripts;
     std::vector<ScriptLine> ambient;  // loops started at the end of the opening, in both modes
     std::vector<StepScript> stepScripts;
+    // The page step that starts the ambient loops ("Animasi1"); the opening
+    // runs it. None: the opening starts them itself.
+    const char* ambientStep = nullptr;
 };
 
 struct PictureSettings {

@@ -242,7 +242,11 @@ void StoryPage::playOpening() {
         voiceToggle->setVisible(false);
         playAnim(content_.chainHead);
     }
-    startAmbientAnimations();
+    if (content_.ambientStep) {
+        runPageStep(content_.ambientStep);
+    } else {
+        startAmbientAnimations();
+    }
 }
 
 void StoryPage::sVoice() {
@@ -251,7 +255,7 @@ void StoryPage::sVoice() {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string step = clips[i].step;
         steps.push_back(engine::DelayTime::create(clips[i].delay));
-        steps.push_back(engine::CallFunc::create([this, step]() { playVoiceClip(step); }));
+        steps.push_back(engine::CallFunc::create([this, step]() { runPageStep(step); }));
     }
     steps.push_back(engine::DelayTime::create(content_.settings.lastDelay));
     steps.push_back(engine::CallFunc::create([this]() { cekOtomatis(); }));
@@ -308,7 +312,7 @@ int StoryPage::targetIndex(const std::string& target) const {
 ScriptHooks StoryPage::hooksFor(int target) {
     ScriptHooks hooks;
     hooks.playSound = [this](const std::string& sound) { playSound("s" + sound); };
-    hooks.callStep = [this](const std::string& step, engine::Node* picture) { runStepScript(step, picture); };
+    hooks.callStep = [this](const std::string& step, engine::Node* picture) { runPageStep(step, picture); };
     if (target >= 0) {
         const std::string name = content_.targets[static_cast<std::size_t>(target)].name;
         hooks.finish = [this, name]() { finishTarget(name); };
@@ -377,6 +381,27 @@ void StoryPage::startAmbientAnimations() {
     }
 }
 
+void StoryPage::addPageStep(const std::string& name, PageStep step) { pageSteps_[name] = std::move(step); }
+
+void StoryPage::runPageStep(const std::string& name, engine::Node* picture) {
+    const auto own = pageSteps_.find(name);
+    if (own != pageSteps_.end()) {
+        own->second(picture);
+        return;
+    }
+    if (stepScripts_.count(name) > 0) {
+        runStepScript(name, picture);
+        return;
+    }
+    const std::vector<VoiceClip>& clips = content_.settings.voiceClips;
+    if (std::any_of(clips.begin(), clips.end(), [&](const VoiceClip& clip) { return name == clip.step; })) {
+        playVoiceClip(name);
+        return;
+    }
+    engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: no step %s", content_.settings.className,
+                       name.c_str());
+}
+
 void StoryPage::setAnchor(engine::Node* sprite, const engine::Vec2& anchor) { GlobalVar::setAnchor(sprite, anchor); }
 
 // --- input --------------------------------------------------------------------------------
@@ -424,6 +449,9 @@ void StoryPage::defaultButtonCallback(engine::Ref* sender) {
     } else if (sender == voiceToggle) {
         if (voiceToggle->getSelectedIndex() == 0) {
             stopAllActions();
+            // A reading restarted under text a later clip moved up reads the
+            // page's own lines; their colours stay until the first clip.
+            showStoryLines(1);
             CustomVar::playVoice = true;
             sVoice();
         } else {

@@ -45,6 +45,11 @@ struct Script {
 // the script empty and returns false.
 bool parseScript(const std::string& text, Script& script, std::string& error);
 
+// Reads and parses a script file. A path that is no readable file (missing,
+// a folder, unreadable) is an error, never an empty script; errors name the
+// file.
+bool readScriptFile(const std::string& path, Script& script, std::string& error);
+
 const char* stepKindName(ScriptStep::Kind kind);
 
 }  // namespace player

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +183,38 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(script.steps.empty());
     }
+}
+
+// A path that is no readable script file is an error naming it, never an
+// empty script that runs as if nothing were asked.
+TEST(PlayerScriptTest, AScriptFileThatCannotBeReadIsAnError) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("mevi-script-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "a-folder");
+    std::ofstream(folder / "good.txt") << "1 tap 2 3\n0.5 key 6\n";
+    std::ofstream(folder / "bad.txt") << "1 tap 2 3\n1 jump\n";
+    struct Case {
+        std::string path;
+        std::string error;  // empty: read
+    };
+    const std::vector<Case> cases = {
+        {(folder / "good.txt").string(), ""},
+        {(folder / "a-folder").string(), (folder / "a-folder").string() + ": a folder, not a script file"},
+        {(folder / "missing.txt").string(),
+         "cannot read " + (folder / "missing.txt").string() + ": No such file or directory"},
+        {(folder / "bad.txt").string(), (folder / "bad.txt").string() + ": line 2: unknown step \"jump\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Script script;
+        script.steps.push_back(ScriptStep{});
+        std::string error;
+        EXPECT_EQ(readScriptFile(c.path, script, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(script.steps.size(), c.error.empty() ? 2u : 0u);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
