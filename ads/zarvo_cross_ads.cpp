@@ -92,6 +92,22 @@ std::string unitAddress(const char* kind, int id, const std::string& base, const
     return base + "/cross/v2/" + kind + "/" + std::to_string(id) + "/" + pathSegment(packageName) + "/android";
 }
 
+// The unit's impression or click address, from copies taken under the lock;
+// empty when the server is no http or https address.
+std::string unitAddressFor(const char* kind, const std::string& name) {
+    const int id = ZarvoCrossAds::getAdIdByName(name);
+    State& s = state();
+    std::string base;
+    std::string packageName;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        base = s.serverBase;
+        packageName = s.packageName;
+    }
+    if (!engine::isFetchableAddress(base)) return std::string();
+    return unitAddress(kind, id, base, packageName);
+}
+
 using Handlers = std::pair<engine::Downloader::SuccessHandler, engine::Downloader::ErrorHandler>;
 using MakeHandlers = std::function<Handlers(int slot, std::uint64_t generation)>;
 
@@ -299,17 +315,9 @@ int ZarvoCrossAds::getAdIdByName(std::string name) {
 }
 
 void ZarvoCrossAds::registerImpression(std::string name) {
-    const int id = getAdIdByName(name);
-    State& s = state();
-    std::string base;
-    std::string packageName;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        base = s.serverBase;
-        packageName = s.packageName;
-    }
-    if (!engine::isFetchableAddress(base)) return;
-    engine::HttpClient::getInstance().send({unitAddress("ads_view", id, base, packageName), "cross-impression", nullptr});
+    const std::string address = unitAddressFor("ads_view", name);
+    if (address.empty()) return;
+    engine::HttpClient::getInstance().send({address, "cross-impression", nullptr});
 }
 
 std::string ZarvoCrossAds::picturePath(const std::string& name) {
@@ -343,20 +351,12 @@ engine::Sprite* ZarvoCrossAds::getSprite(std::string name) {
 }
 
 void ZarvoCrossAds::open(std::string name) {
-    const int id = getAdIdByName(name);
-    State& s = state();
-    std::string base;
-    std::string packageName;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        base = s.serverBase;
-        packageName = s.packageName;
-    }
-    if (!engine::isFetchableAddress(base)) {
+    const std::string address = unitAddressFor("ads_click", name);
+    if (address.empty()) {
         log(engine::LogPriority::Warn, "no click address: the server is not an http or https address");
         return;
     }
-    engine::Application::getInstance()->openURL(unitAddress("ads_click", id, base, packageName));
+    engine::Application::getInstance()->openURL(address);
 }
 
 // --- for tests and the player ---------------------------------------------------------------
