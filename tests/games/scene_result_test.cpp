@@ -229,12 +229,17 @@ TEST_F(ResultTest, TheHandOverWaitsForThePromotionAndRunsOnce) {
     EXPECT_TRUE(handOvers().empty()) << "the promotion is still open";
     EXPECT_FALSE(takes(result, resultLayout().menuButton.position));
 
-    closePromotion();
+    // The uncovered result scene is replaced at once: only the continuation
+    // holds the screen then, so the test holds it too for the call below.
+    engine::RefPtr<SceneResult> keep(result);
+    const engine::Size window = director->getWinSize();
+    tap(engine::Vec2(window.width - 60, window.height - 40));
     ASSERT_EQ(handOvers().size(), 1u);
     EXPECT_EQ(lastHandOver(), "SceneGame01 by fade 1.00");
+    result->afterClosing();
+    frames(1);
     closePromotion();
     back();
-    result->afterClosing();
     EXPECT_EQ(handOvers().size(), 1u) << "a second close or call of the continuation changes nothing";
     EXPECT_EQ(events("scene").size(), 4u) << "run, push, pop, replace";
     EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), 0u);
