@@ -30,42 +30,11 @@ engine::MenuItemSprite* packButton(const char* name, const std::function<void(en
     return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), callback);
 }
 
-engine::Sequence* buttonBounce(const std::function<void()>& then) {
-    std::vector<engine::FiniteTimeAction*> steps{
-        engine::ScaleTo::create(0.15, 1.3f), engine::ScaleTo::create(0.1, 0.5f), engine::ScaleTo::create(0.1, 1.0f),
-        engine::ScaleTo::create(0.075, 0.7f), engine::ScaleTo::create(0.075, 1.0f)};
-    if (then) steps.push_back(engine::CallFunc::create(then));
-    return engine::Sequence::create(steps);
-}
-
-void runButtonBounce(engine::Node* button, const std::function<void()>& then) {
-    button->runAction(buttonBounce(then));
-}
-
 engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& callback) {
     engine::MenuItemSprite* button =
         engine::MenuItemSprite::create(packPicture("ButtonHome.png"), packPicture("ButtonHome.png"), callback);
     button->setPosition(47, 710);
     return button;
-}
-
-void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
-                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back) {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [began](engine::Touch* touch, engine::Event*) { return began(touch); };
-    touches->onTouchMoved = [moved](engine::Touch* touch, engine::Event*) {
-        if (moved) moved(touch);
-    };
-    touches->onTouchEnded = [ended](engine::Touch* touch, engine::Event*) {
-        if (ended) ended(touch);
-    };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, layer);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [back](engine::KeyCode code, engine::Event*) {
-        if (code == engine::KeyCode::Back) back();
-    };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
 }
 
 void placeTextAdRibbon(engine::Node* layer) {

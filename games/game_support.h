@@ -1,6 +1,5 @@
 // What the mini-games and the result screen do the same way: the home
-// button and the bounce of a button that leaves the screen, the text-ad
-// ribbon's place, the results record a finished game writes, and the
+// button, the text-ad ribbon's place, the results record a finished game writes, and the
 // hand-over to the next screen.
 //
 // The rules that matter: a hand-over always lands somewhere (when the named
@@ -12,26 +11,14 @@
 
 #include <functional>
 
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/event_listener_keyboard.h"
-#include "engine/input/event_listener_touch.h"
-
 namespace engine {
 class MenuItemSprite;
 class Node;
 class Ref;
-class Sequence;
 class Sprite;
-class Touch;
 }  // namespace engine
 
 namespace games {
-
-// Scale to 1.3 in 0.15 s, 0.5 in 0.1 s, 1.0 in 0.1 s, 0.7 in 0.075 s and
-// 1.0 in 0.075 s, then `then` (when given): 0.5 s in all.
-engine::Sequence* buttonBounce(const std::function<void()>& then);
-void runButtonBounce(engine::Node* button, const std::function<void()>& then);
-constexpr double kButtonBounceSeconds = 0.5;
 
 // A sprite of a pack frame, or an empty stand-in (logged) so the screen
 // still builds.
@@ -45,30 +32,6 @@ engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& 
 // to bounce.
 engine::MenuItemSprite* packButton(const char* name, const std::function<void(engine::Ref*)>& callback,
                                    int placement);
-
-// Registers the screen's swallowing one-by-one touch listener and its
-// keyboard listener, which call its onTouchBegan, onTouchMoved,
-// onTouchEnded and onKeyPressed.
-template <typename Screen>
-void listenToTouchesAndKeys(Screen* screen) {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [screen](engine::Touch* t, engine::Event* e) { return screen->onTouchBegan(t, e); };
-    touches->onTouchMoved = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchMoved(t, e); };
-    touches->onTouchEnded = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchEnded(t, e); };
-    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, screen);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [screen](engine::KeyCode code, engine::Event* e) { screen->onKeyPressed(code, e); };
-    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, screen);
-}
-
-using TouchHandler = std::function<void(engine::Touch*)>;
-
-// A swallowing one-by-one touch listener (`began` says whether the touch is
-// taken; moves and ends do nothing without a handler) and a keyboard listener
-// whose Back key (code 6) runs `back`, both on the layer.
-void listenToTouchesAndBack(engine::Node* layer, const std::function<bool(engine::Touch*)>& began,
-                            const TouchHandler& moved, const TouchHandler& ended, const std::function<void()>& back);
 
 // The ribbon at the bottom of every game: (512, 50), "fonts/Dimbo.ttf" 35,
 // black text on (100, 100, 255), z order 10.

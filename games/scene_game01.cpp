@@ -2,7 +2,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -60,7 +62,7 @@ bool SceneGame01::init() {
     homeMenu->setPosition(0, 0);
     addChild(homeMenu, content_.homeMenuZ);
 
-    games::listenToTouchesAndKeys(this);
+    listenToScreenInput(this);
 
     frozen = false;
     nextScreen = kToMenu;
@@ -246,7 +248,7 @@ void SceneGame01::ButtonHomeCallback(engine::Ref*) {
     ZarvoAudio::playEffect(content_.sounds.touch, false);
     // Also inside the second after the fifth find: the child asked for the menu.
     nextScreen = kToMenu;
-    buttonHome->runAction(games::buttonBounce([this] { playClosing(); }));
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame01::playClosing() {

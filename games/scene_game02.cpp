@@ -5,7 +5,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -52,9 +54,9 @@ bool SceneGame02::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
-        [this] { ButtonHomeCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { ButtonHomeCallback(buttonHome); }));
 
     playOpening();
     return true;
@@ -302,9 +304,9 @@ void SceneGame02::ButtonHomeCallback(engine::Ref*) {
     if (buttonHome->getScale() != 1.0f || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     const bool leads = handOver_.claim();
-    games::runButtonBounce(buttonHome, [this, leads] {
+    buttonHome->runAction(buttonBounce([this, leads] {
         if (leads) playClosing();
-    });
+    }));
 }
 
 void SceneGame02::playClosing() {
@@ -319,9 +321,7 @@ void SceneGame02::afterClosing() {
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
     if (nextScreen == ToResult) {
-        GlobalVar::resultsType = 0;
-        GlobalVar::resultsGame = 2;
-        GlobalVar::resultsStar = 5;
+        games::writeResults(2, 0, 5);
         games::handOverTo("SceneResult", games::Fade::TowardBottomLeft);
     } else {
         engine::Director::getInstance()->setDepthTest(false);

@@ -4,7 +4,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -84,10 +86,11 @@ bool SceneGame03::init() {
     menu->setPosition(0, 0);
     addChild(menu, 51);
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this] { ButtonHomeCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { ButtonHomeCallback(buttonHome); }),
+        [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); },
+        [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); });
 
     playOpening();
     return true;
@@ -323,7 +326,7 @@ void SceneGame03::ButtonHomeCallback(engine::Ref*) {
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect("sfx/touch", false);
     nextScreen = ToMenu;
-    games::runButtonBounce(buttonHome, [this] { playClosing(); });
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame03::playClosing() {
@@ -337,9 +340,7 @@ void SceneGame03::afterClosing() {
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
     if (nextScreen == ToResult) {
-        GlobalVar::resultsType = 0;
-        GlobalVar::resultsGame = 3;
-        GlobalVar::resultsStar = 5;
+        games::writeResults(3, 0, 5);
         games::handOverTo("SceneResult", games::Fade::Up);
     } else {
         games::handOverTo("SceneMenu", games::Fade::Plain);

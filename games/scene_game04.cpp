@@ -6,7 +6,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -52,9 +54,9 @@ bool SceneGame04::init() {
 
     buildNodes();
 
-    games::listenToTouchesAndBack(
-        this, [this](engine::Touch* touch) { return onTouchBegan(touch); }, nullptr, nullptr,
-        [this] { defaultButtonCallback(buttonHome); });
+    listenToTouchesAndKeys(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); },
+        onBackKey([this] { defaultButtonCallback(buttonHome); }));
 
     questionBoard->setScale(layout::questionBoardScale);
     frozen = false;
@@ -290,7 +292,7 @@ void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
     if (!handOver_.claim()) return;  // the clock has already closed the game
     CustomVar::isReplacable = false;
     nextScreen = ToMenu;
-    games::runButtonBounce(buttonHome, [this] { playClosing(); });
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame04::playClosing() {
@@ -306,10 +308,8 @@ void SceneGame04::afterClosing() {
     stopAllActions();
     if (nextScreen == ToResult) {
         ZarvoAudio::playEffect("sfx/timering", false);
-        GlobalVar::resultsGame = 4;
+        games::writeResults(4, 1, games::starsForScore(games::countingContent(), score));
         GlobalVar::resultsScore = score;
-        GlobalVar::resultsStar = games::starsForScore(games::countingContent(), score);
-        GlobalVar::resultsType = 1;
         games::handOverTo("SceneResult", games::Fade::Down);
     } else {
         games::handOverTo("SceneMenu", games::Fade::Plain);

@@ -5,7 +5,9 @@
 #include "ads/zarvo_cross_ads_interstitial.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "engine/actions/actions.h"
@@ -89,7 +91,7 @@ bool SceneResult::init() {
     for (engine::Sprite* picture : resultPictures) addChild(picture);
     addChild(scoreLabel);
 
-    games::listenToTouchesAndKeys(this);
+    listenToScreenInput(this);
 
     frozen = false;
     nextScreen = kToMenu;
@@ -164,7 +166,7 @@ bool SceneResult::pressButton(engine::Sprite* button, int target) {
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout_.sounds.touch, false);
     nextScreen = target;
-    button->runAction(games::buttonBounce([this] { playClosing(); }));
+    button->runAction(buttonBounce([this] { playClosing(); }));
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "core/scale_steps.h"
 #include "engine/base/types.h"
 
 namespace menu_layout {
@@ -99,14 +100,9 @@ constexpr Picture reviewButton{"ButtonReview.png", {512, 200}};
 constexpr Picture exitButton{"ButtonKeluar.png", {125, 715}};
 
 // --- bounces ---------------------------------------------------------------------------
-struct BounceStep {
-    float scale;
-    float seconds;
-};
-using Bounce = std::array<BounceStep, 5>;
-// A touched button: 1.3, 0.5, 1.0, 0.7, 1.0.
-constexpr Bounce buttonBounce{{{1.3f, 0.15f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {0.7f, 0.075f}, {1.0f, 0.075f}}};
-// A chosen game button bounces larger.
+// A touched button bounces as on every screen (kButtonBounce); a chosen game
+// button bounces larger.
+using Bounce = std::array<ScaleStep, 5>;
 constexpr Bounce gameButtonBounce{{{1.45f, 0.15f}, {0.65f, 0.1f}, {1.15f, 0.1f}, {0.85f, 0.075f}, {1.0f, 0.075f}}};
 
 // --- sounds ----------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 #include "ads/zarvo_cross_ads_side.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -16,7 +18,8 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -42,12 +45,6 @@ bool hits(const Node* node, const Vec2& world) {
     const Node* parent = node->getParent();
     const Vec2 point = parent ? parent->convertToNodeSpace(world) : world;
     return node->getBoundingBox().containsPoint(point);
-}
-
-FiniteTimeAction* bounceOf(const layout::Bounce& steps) {
-    std::vector<FiniteTimeAction*> scalings;
-    for (const layout::BounceStep& step : steps) scalings.push_back(ScaleTo::create(step.seconds, step.scale));
-    return Sequence::create(scalings);
 }
 
 FiniteTimeAction* after(float seconds, const std::function<void()>& then) {
@@ -125,16 +122,10 @@ bool SceneMenu::init() {
          DelayTime::create(layout::girlHopWait), CallFunc::create([this] { playAnimCharaC(); }),
          DelayTime::create(layout::rhythmRest)})));
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](KeyCode code, Event* event) { onKeyPressed(code, event); }, nullptr,
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); });
 
     ZarvoCrossAdsSide::add(this, ZarvoCrossAdsSide::Left, 0);
 
@@ -394,7 +385,7 @@ void SceneMenu::playAnimCharaC() {
 
 void SceneMenu::bCharaCFinish() { girlReady = true; }
 
-void SceneMenu::bounce(Node* button) { button->runAction(bounceOf(layout::buttonBounce)); }
+void SceneMenu::bounce(Node* button) { button->runAction(buttonBounce()); }
 
 bool SceneMenu::claimHandOver() {
     if (handOverClaimed || !CustomVar::isReplacable) return false;
@@ -498,11 +489,7 @@ bool SceneMenu::touchBeganOn(const Button& button) {
     if (button.began) button.began();
     if (button.sound == Button::TouchAlone) ZarvoAudio::stopAllEffects();
     if (button.sound != Button::Silent) playTouchSound();
-    if (button.bounce) {
-        FiniteTimeAction* bounce = bounceOf(*button.bounce);
-        if (button.bounced) bounce = Sequence::create({bounce, CallFunc::create(button.bounced)});
-        button.node->runAction(bounce);
-    }
+    if (button.bounce) button.node->runAction(scaleSequence(*button.bounce, button.bounced));
     if (button.countsPress) pressedOnButton = true;
     return true;
 }
@@ -605,7 +592,7 @@ void SceneMenu::chooseReadingMode(bool autoMode) {
 void SceneMenu::chooseGame(int index) {
     gameIndex = index;
     playTouchSound();
-    gameButtons[index]->runAction(bounceOf(layout::gameButtonBounce));
+    gameButtons[index]->runAction(scaleSequence(layout::gameButtonBounce));
     choice = ChoseGame;
     handOverSoon(gamesButton);
 }

@@ -115,7 +115,7 @@ private:
 
         explicit Button(engine::Node* node) : node(node) {}
         Button& plays(Sound what) { sound = what; return *this; }
-        Button& bounces(const menu_layout::Bounce& steps = menu_layout::buttonBounce) {
+        Button& bounces(const menu_layout::Bounce& steps = kButtonBounce) {
             bounce = &steps;
             return *this;
         }

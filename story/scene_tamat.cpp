@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/custom_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -79,15 +81,7 @@ bool SceneTamat::init() {
     addChild(grandmother);
     addChild(closeButton);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToScreenInput(this);
 
     playOpening();
     return true;
@@ -221,8 +215,7 @@ void SceneTamat::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
 }
 
 void SceneTamat::bounceThenClose(double waitAfter) {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const layout::BounceStep& step : layout::buttonBounce) steps.push_back(engine::ScaleTo::create(step.seconds, step.scale));
+    std::vector<engine::FiniteTimeAction*> steps{buttonBounce()};
     if (waitAfter > 0.0) steps.push_back(engine::DelayTime::create(waitAfter));
     steps.push_back(engine::CallFunc::create([this] { closeScene(); }));
     closeButton->runAction(engine::Sequence::create(steps));

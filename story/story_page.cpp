@@ -4,7 +4,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -85,15 +87,7 @@ bool StoryPage::init() {
     parseScripts();
     buildButtons();
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToScreenInput(this);
 
     playOpening();
     return true;
@@ -475,10 +469,7 @@ void StoryPage::placeTextPanel(bool shown, float seconds) {
 }
 
 void StoryPage::bounceThenClose(engine::Node* button) {
-    button->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
-        engine::ScaleTo::create(0.15f, 1.3f), engine::ScaleTo::create(0.1f, 0.5f), engine::ScaleTo::create(0.1f, 1.0f),
-        engine::ScaleTo::create(0.075f, 0.7f), engine::ScaleTo::create(0.075f, 1.0f),
-        engine::CallFunc::create([this]() { playClosing(); })}));
+    button->runAction(buttonBounce([this]() { playClosing(); }));
 }
 
 // --- closing --------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "ads/web_address.h"
 #include "ads/zarvo_cross_ads.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
@@ -25,6 +26,8 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_view.h"
+#include "engine/scene/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
@@ -168,7 +171,8 @@ void loadStoryPacks() {
 }
 
 // The app's server bases; all point at the one server the player is given.
-const char* const kServerBases[] = {"crossPromotionServer", "nativeAdServer", "geoLocationService", "brandServer"};
+const char* const kServerBases[] = {"crossPromotionServer", "nativeAdServer", "geoLocationService", "brandServer",
+                                    "webStoreServer"};
 
 // What the script's network steps use: the server's base and a downloader
 // whose outcomes only the trace shows.
@@ -192,6 +196,25 @@ public:
     ScriptNetwork network;
     std::unique_ptr<host::LoopbackServer> server;
 };
+
+// The first web view on show in the running scene, depth first.
+engine::WebView* webViewOnShow(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* view = dynamic_cast<engine::WebView*>(node)) return view;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::WebView* view = webViewOnShow(child)) return view;
+    }
+    return nullptr;
+}
+
+void tapLink(const std::string& address) {
+    engine::WebView* view = webViewOnShow(engine::Director::getInstance()->getRunningScene());
+    if (!view) {
+        engine::androidLog(engine::LogPriority::Warn, "player", "link %s: no web view on show", address.c_str());
+        return;
+    }
+    view->tapLink(address);
+}
 
 void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
@@ -228,6 +251,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
             if (!network.downloader) network.downloader = std::make_unique<engine::Downloader>();
             network.downloader->createDownloadFileTask(network.address(step.path), step.file, step.file);
             break;
+        case Kind::Link: tapLink(network.address(step.path)); break;
     }
 }
 
@@ -255,6 +279,8 @@ std::string usage() {
            "                      T snapshot (records the running scene's tree)\n"
            "                      T stats (records what the engine holds: heap, objects, caches)\n"
            "                      T get PATH | T download PATH FILE (a request of the server's PATH)\n"
+           "                      T link PATH (a tap on a link to the server's PATH, or to a whole\n"
+           "                        address, in the web view on show)\n"
            "                      T repeat COUNT every SECONDS ... end (the lines between, COUNT rounds)\n"
            "                    T is seconds of the phone's time; X Y are design coordinates\n"
            "  --trace FILE|-    writes the trace as JSON lines {\"t\",\"kind\",...} (- for standard output)\n"
@@ -503,6 +529,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
         std::cerr << "player: serving " << options.serve << " at " << serverBase << "\n";
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
+    // The store's own links stay in its web view only inside the maker's domain: the server's host.
+    if (!serverBase.empty()) AppConfig::set("makerWebDomain", web_address::hostOf(serverBase));
     networking.network.base = serverBase;
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();

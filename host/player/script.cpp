@@ -29,6 +29,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"snapshot", ScriptStep::Kind::Snapshot},
         {"get", ScriptStep::Kind::Get},
         {"download", ScriptStep::Kind::Download},
+        {"link", ScriptStep::Kind::Link},
     };
     return table;
 }
@@ -86,7 +87,8 @@ bool parseStep(std::istringstream& words, int number, ScriptStep& step, std::str
         error = lineError(number, "key needs a CODE");
         return false;
     }
-    const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download;
+    const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download ||
+                         step.kind == ScriptStep::Kind::Link;
     if (fetches && !(words >> step.path)) {
         error = lineError(number, kindWord + " needs a PATH");
         return false;

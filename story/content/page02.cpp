@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page02Content() {
     static const PageContent content{
         // 1. Page settings
-        {
+        PageSettings{
             "SceneRead02",
             "sfx/Shared/BS02",
             {

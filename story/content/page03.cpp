@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page03Content() {
     static const PageContent content{
         // 1. Page settings; line 2 is read by two clips, the second writing the same slot
-        {
+        PageSettings{
             "SceneRead03",
             "sfx/Shared/BS03",
             {

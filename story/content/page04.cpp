@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page04Content() {
     static const PageContent content{
         // 1. Page settings
-        {
+        PageSettings{
             "SceneRead04",
             "sfx/Shared/BS04",
             {

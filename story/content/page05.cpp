@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page05Content() {
     static const PageContent content{
         // 1. Page settings
-        {
+        PageSettings{
             "SceneRead05",
             "sfx/Shared/BS05",
             {

@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page06Content() {
     static const PageContent content{
         // 1. Page settings; the fifth clip reads line 5 in label 4, with the text moved up a line
-        {
+        PageSettings{
             "SceneRead06",
             "sfx/Shared/BS04",
             {

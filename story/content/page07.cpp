@@ -6,7 +6,7 @@ namespace story {
 const PageContent& page07Content() {
     static const PageContent content{
         // 1. Page settings; line 4 is read by two clips and stays red through both
-        {
+        PageSettings{
             "SceneRead07",
             "sfx/Shared/BS07",
             {

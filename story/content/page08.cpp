@@ -15,7 +15,7 @@ const char* const kArmShake =
 const PageContent& page08Content() {
     static const PageContent content{
         // 1. Page settings; line 2 is read by two clips, the second writing the same slot
-        {
+        PageSettings{
             "SceneRead08",
             "sfx/Shared/BS02",
             {

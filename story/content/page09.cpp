@@ -8,7 +8,7 @@ namespace story {
 const PageContent& page09Content() {
     static const PageContent content{
         // 1. Page settings
-        {
+        PageSettings{
             "SceneRead09",
             "sfx/Shared/BS03",
             {

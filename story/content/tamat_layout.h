@@ -82,12 +82,6 @@ constexpr double loopBeforeMascot = 2.0;
 constexpr double loopBeforeGrandmother = 2.0;
 constexpr double loopAfterGrandmother = 2.5;
 
-struct BounceStep {
-    double seconds;
-    float scale;
-};
-constexpr std::array<BounceStep, 5> buttonBounce{{{0.15, 1.3f}, {0.1, 0.5f}, {0.1, 1.0f}, {0.075, 0.7f},
-                                                  {0.075, 1.0f}}};
 // The Back key waits this long after the bounce before it closes.
 constexpr double backKeyWait = 0.5;
 constexpr double fadeToMenuSeconds = 0.25;

@@ -80,13 +80,7 @@ protected:
     }
 
     // Scene replacements after the first scene, in order.
-    static std::vector<engine::TraceEvent> handOvers() {
-        std::vector<engine::TraceEvent> changes;
-        for (const engine::TraceEvent& e : events("scene")) {
-            if (e.str("op") == "replace") changes.push_back(e);
-        }
-        return changes;
-    }
+    static std::vector<engine::TraceEvent> handOvers() { return sceneReplacements(); }
     // "SceneMenu by fade 1.0", for readable expectations; empty when none.
     static std::string lastHandOver() {
         const std::vector<engine::TraceEvent> changes = handOvers();

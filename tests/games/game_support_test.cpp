@@ -1,5 +1,6 @@
 #include "games/game_support.h"
 
+#include "core/scale_steps.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 #include "game_fixture.h"
@@ -13,7 +14,7 @@ TEST_F(GameTest, ButtonBounceRunsItsFiveScalesThenItsStep) {
     engine::Sprite* button = engine::Sprite::create();
     director->getRunningScene()->addChild(button);
     double calledAt = -1;
-    button->runAction(games::buttonBounce([&] { calledAt = now(); }));
+    button->runAction(buttonBounce([&] { calledAt = now(); }));
     // Each step ends on its frame: 0.15 s at 1.3, 0.25 s at 0.5, 0.35 s at 1.0, 0.425 s at 0.7.
     const struct {
         double t;
@@ -24,7 +25,7 @@ TEST_F(GameTest, ButtonBounceRunsItsFiveScalesThenItsStep) {
         EXPECT_NEAR(button->getScale(), end.scale, 0.05f) << "at " << end.t;
     }
     frames(1);
-    EXPECT_AT(calledAt, games::kButtonBounceSeconds);
+    EXPECT_AT(calledAt, kButtonBounceSeconds);
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
 }
 

@@ -40,13 +40,7 @@ protected:
     void runUntilGameTime(double t) { runUntil(opened + t); }
 
     // Scene replacements after the game's own start.
-    static std::vector<engine::TraceEvent> handOvers() {
-        std::vector<engine::TraceEvent> changes;
-        for (const engine::TraceEvent& e : events("scene")) {
-            if (e.str("op") == "replace") changes.push_back(e);
-        }
-        return changes;
-    }
+    static std::vector<engine::TraceEvent> handOvers() { return sceneReplacements(); }
     // Game times at which the effect started.
     std::vector<double> effectGameTimes(const std::string& sound) const {
         std::vector<double> times = effectTimes(sound);

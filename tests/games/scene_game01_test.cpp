@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "core/scale_steps.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
@@ -312,7 +313,7 @@ TEST_F(Game01Test, HomeDuringTheOpeningLeavesForTheMenuOnce) {
     EXPECT_FALSE(CustomVar::isReplacable);
     runFor(0.25);
     EXPECT_NEAR(game->getButtonHome()->getScale(), 0.5f, 0.05f) << "the bounce";
-    runThrough(1.0 + games::kButtonBounceSeconds + 0.02);
+    runThrough(1.0 + kButtonBounceSeconds + 0.02);
     ASSERT_EQ(handOvers().size(), 1u);
     EXPECT_AT(handOvers()[0].time, 1.5);
     EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
@@ -346,7 +347,7 @@ TEST_F(Game01Test, HomeOrBackInTheSecondAfterTheLastFindGoesToTheMenuOnce) {
             ASSERT_EQ(handOvers().size(), 1u);
             EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
             // The earlier of the bounce's end and the closing delay.
-            EXPECT_AT(handOvers()[0].time, kTapsTaken + std::min(1.0, wait + games::kButtonBounceSeconds));
+            EXPECT_AT(handOvers()[0].time, kTapsTaken + std::min(1.0, wait + kButtonBounceSeconds));
             EXPECT_EQ(GlobalVar::resultsStar, 0) << "no result was written";
             EXPECT_EQ(adCalls("NativeAds::removeAds"), 1u);
         }

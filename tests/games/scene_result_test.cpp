@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/scale_steps.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "game_fixture.h"
@@ -135,9 +136,9 @@ TEST_F(ResultTest, AButtonAnswersOnlyOnceItHasGrown) {
     back();
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     const double pressed = now();
-    runFor(games::kButtonBounceSeconds + 0.05);
+    runFor(kButtonBounceSeconds + 0.05);
     ASSERT_EQ(handOvers().size(), 1u);
-    EXPECT_AT(handOvers()[0].time, pressed + games::kButtonBounceSeconds);
+    EXPECT_AT(handOvers()[0].time, pressed + kButtonBounceSeconds);
     EXPECT_EQ(lastHandOver(), "SceneGame01 by fade 1.00");
     EXPECT_TRUE(result->isFrozen());
     EXPECT_FALSE(takes(result, resultLayout().menuButton.position));

@@ -16,13 +16,12 @@ protected:
         if (sink) Recorder::instance().removeSink(sink);
         MenuTest::TearDown();
     }
-    // While the screen is built: its placeholder says so, a built screen sends its analytics event.
+    // While the screen is built: it sends its analytics event.
     void onScreenBuilt(const std::string& screen, std::function<void()> action) {
         sink = Recorder::instance().addSink([screen, action](const TraceEvent& e) {
             const TraceValue* args = e.find("args");
-            if ((e.kind == "log" && e.str("text") == "placeholder screen " + screen + " opened") ||
-                (e.kind == "java" && e.str("method") == "logScreen" && args &&
-                 args->toText().find(screen) != std::string::npos)) {
+            if (e.kind == "java" && e.str("method") == "logScreen" && args &&
+                args->toText().find(screen) != std::string::npos) {
                 action();
             }
         });

@@ -148,6 +148,21 @@ protected:
     static std::vector<engine::TraceEvent> events(const std::string& kind) {
         return engine::Recorder::instance().events(kind);
     }
+    // Scene changes (run, replace, push, pop) after the first screen's own
+    // start: the hand-overs of a screen the test started.
+    static std::vector<engine::TraceEvent> handOvers() {
+        std::vector<engine::TraceEvent> changes = events("scene");
+        if (!changes.empty() && changes.front().str("op") == "run") changes.erase(changes.begin());
+        return changes;
+    }
+    // Scene replacements only, in order.
+    static std::vector<engine::TraceEvent> sceneReplacements() {
+        std::vector<engine::TraceEvent> changes;
+        for (const engine::TraceEvent& e : events("scene")) {
+            if (e.str("op") == "replace") changes.push_back(e);
+        }
+        return changes;
+    }
     // Times at which the effect started ("sfx/touch" -> "sfx/touch.ogg").
     static std::vector<double> effectTimes(const std::string& sound) {
         std::vector<double> times;

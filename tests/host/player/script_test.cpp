@@ -62,8 +62,10 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
 TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
     Script script;
     std::string error;
-    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n", script, error)) << error;
-    ASSERT_EQ(script.steps.size(), 2u);
+    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n3 link https://a.example/?x=1\r\n",
+                            script, error))
+        << error;
+    ASSERT_EQ(script.steps.size(), 3u);
     EXPECT_EQ(script.steps[0].kind, Kind::Get);
     EXPECT_STREQ(stepKindName(Kind::Get), "get");
     EXPECT_EQ(script.steps[0].path, "/json/");
@@ -71,6 +73,9 @@ TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
     EXPECT_STREQ(stepKindName(Kind::Download), "download");
     EXPECT_EQ(script.steps[1].path, "/ad?adspot_id=k");
     EXPECT_EQ(script.steps[1].file, "ad.json");
+    EXPECT_EQ(script.steps[2].kind, Kind::Link);
+    EXPECT_STREQ(stepKindName(Kind::Link), "link");
+    EXPECT_EQ(script.steps[2].path, "https://a.example/?x=1");
 }
 
 TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
@@ -171,6 +176,7 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 repeat 2 every 2\n0 jump\nend", "line 2: unknown step \"jump\""},
         {"0 repeat 1000000 every 1\n0 tap 1 1\n1 tap 2 2\nend", "line 1: the repeat makes more than 1000000 steps"},
         {"1 get", "line 1: get needs a PATH"},
+        {"1 link", "line 1: link needs a PATH"},
         {"1 download /ad", "line 1: download needs a FILE"},
         {"1 download /ad ad.json more", "line 1: unexpected \"more\""},
     };
