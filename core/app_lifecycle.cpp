@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/zarvo_cross_ads.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_audio.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/zarvo_cross_ads_interstitial.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "ads/zarvo_cross_ads_dialog.h"
+#include "ads/zarvo_cross_ads_side.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"

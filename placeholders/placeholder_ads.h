@@ -34,39 +34,3 @@ public:
                               const engine::Color3B& textColor, const engine::Color3B& ribbonColor, int zOrder);
     static void removeAds();
 };
-
-class ZarvoCrossAds {
-public:
-    static void initWithPackageName(const char* packageName);
-};
-
-class ZarvoCrossAdsSide {
-public:
-    enum Position { Left = 0, Top = 1, Bottom = 2 };
-    static void add(engine::Node* layer, Position position, int zOrder);
-    static void setVisible(engine::Node* layer, bool visible);
-};
-
-class ZarvoCrossAdsDialog {
-public:
-    using CloseCallback = std::function<void(engine::Ref*)>;
-    static bool shouldShowExitAds;
-    static bool isShowingExitAds;
-    static bool isExitAdsLoaded();
-    static void showExitAds(engine::Node* layer, const char* dialogPicture, const char* closePicture,
-                            const CloseCallback& closeCallback, int zOrder);
-    static void hideExitAds(engine::Node* layer);
-};
-
-class ZarvoCrossAdsInterstitial {
-public:
-    using Continuation = std::function<void(engine::Node*)>;
-    static bool isLoaded();
-    static void showInterstitial(const Continuation& continuation);
-    // What isLoaded answers (false: no promotion picture on disk). With
-    // placeholderHolds set, showInterstitial keeps the continuation until
-    // closePlaceholder, as a promotion the child has not closed yet.
-    static bool placeholderLoaded;
-    static bool placeholderHolds;
-    static void closePlaceholder();
-};

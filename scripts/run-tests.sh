@@ -29,7 +29,7 @@ ninja -C build-tsan
 echo "== fuzzing (bounded) =="
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEVI_FUZZ=ON \
   -DMEVI_BENCHMARKS=OFF >/dev/null
-ninja -C build-fuzz animation_script_fuzzer
+ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer
 fuzz_seconds=${MEVI_FUZZ_SECONDS:-25}
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
@@ -42,3 +42,14 @@ if ! build-fuzz/tests/fuzz/animation_script_fuzzer -max_total_time="$fuzz_second
   exit 1
 fi
 tail -n 1 build-fuzz/fuzz.log
+# The cross-promotion catalogue, which comes from the maker's server.
+cross_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$cross_corpus"' EXIT
+cp tests/fuzz/corpus/cross_ads_catalogue/* "$cross_corpus"/
+if ! build-fuzz/tests/fuzz/cross_ads_catalogue_fuzzer -max_total_time="$fuzz_seconds" -max_len=65536 -timeout=10 \
+    -dict=tests/fuzz/cross_ads_catalogue.dict -artifact_prefix=build-fuzz/ "$cross_corpus" >build-fuzz/fuzz-cross-ads.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz-cross-ads.log
+  echo "The fuzzer found a failing input: build-fuzz/crash-* (or leak-*, timeout-*)."
+  exit 1
+fi
+tail -n 1 build-fuzz/fuzz-cross-ads.log

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <typeinfo>
+
 #include "engine/director/director.h"
 #include "engine/scene/layer.h"
 
@@ -17,6 +19,8 @@ Scene::Scene() {
 
 std::string Scene::getScreenName() const {
     if (Node* screen = getChildByTag(1)) return screen->getClassName();
+    // A scene class of its own is its own screen (its layers are its parts).
+    if (typeid(*this) != typeid(Scene)) return getClassName();
     // A screen put in without a tag: the scene's first layer.
     for (Node* child : getChildren()) {
         if (dynamic_cast<Layer*>(child)) return child->getClassName();

@@ -11,8 +11,8 @@ public:
     static Scene* create();
 
     // The class name of the screen this scene holds (its child tagged 1, else
-    // its first child that is a layer, else the scene itself), as traces
-    // report it.
+    // the scene itself when it is of a class of its own, else its first
+    // child that is a layer, else the scene), as traces report it.
     std::string getScreenName() const;
 
 protected:

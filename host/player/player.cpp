@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "ads/web_address.h"
+#include "ads/zarvo_cross_ads.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
@@ -194,6 +195,8 @@ class NetworkInstallation {
 public:
     ~NetworkInstallation() {
         network.downloader.reset();
+        // The app's own downloads end with the run, as at a process's end.
+        ZarvoCrossAds::resetState();
         engine::NetworkService::shutdown();
         if (server) server->stop();
     }

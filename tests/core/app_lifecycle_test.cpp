@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "ads/zarvo_cross_ads.h"
+#include "core/app_config.h"
 #include "core/device_bridge.h"
 #include "core/global_var.h"
 #include "core/zarvo_audio.h"
@@ -19,6 +21,7 @@
 #include "engine/director/view.h"
 #include "engine/java/java_bridge.h"
 #include "engine/java/java_local_references.h"
+#include "engine/network/network_service.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 
@@ -44,6 +47,11 @@ protected:
     }
 
     AppLifecycle* launchOn(const Size& screen) {
+        // The cross-promotion client fetches its catalogue at launch: offline here.
+        ZarvoCrossAds::resetState();
+        NetworkSettings offline;
+        offline.offline = true;
+        NetworkService::instance().setSettings(offline);
         View::setDeviceScreenSize(screen);
         AppLifecycle* app = startApp();
         EXPECT_TRUE(app->launch());
@@ -146,6 +154,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     std::vector<std::pair<std::string, Vec2>> seen;
     const int sink = Recorder::instance().addSink([&](const TraceEvent& e) {
         if (e.kind == "log" && e.str("tag") == "placeholder") seen.emplace_back(e.str("text"), GlobalVar::relativeSize);
+        if (e.kind == "download" && e.str("op") == "start") seen.emplace_back("download " + e.str("id"), GlobalVar::relativeSize);
     });
     launchOn(Size(1280, 1024));
     Recorder::instance().removeSink(sink);
@@ -158,6 +167,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
             (text.rfind("NativeAds::", 0) == 0 || text.rfind("ZarvoCrossAds::", 0) == 0)) {
             steps.push_back(text);
         }
+        if (e.kind == "download" && e.str("op") == "start") steps.push_back("download " + e.str("id"));
         if (e.kind == "java" && e.str("method") == "getPackageName") {
             steps.push_back("java getPackageName -> " + e.str("result"));
         }
@@ -170,7 +180,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
         "NativeAds::initWithAdspotID",
         "NativeAds::setOfflineData",
         std::string("java getPackageName -> ") + host::JavaPartStandin::kPackageName,
-        "ZarvoCrossAds::initWithPackageName",
+        "download ZRVAds.json",
         "scene run none SceneSplash",
     };
     EXPECT_EQ(steps, expected);
@@ -181,7 +191,9 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     };
     EXPECT_EQ(sawAt("NativeAds::initWithAdspotID"), Vec2(0, 0));
     EXPECT_EQ(sawAt("NativeAds::setOfflineData"), Vec2(0, 0));
-    EXPECT_EQ(sawAt("ZarvoCrossAds::initWithPackageName"), Vec2(-32, 0));
+    EXPECT_EQ(sawAt("download ZRVAds.json"), Vec2(-32, 0));
+    EXPECT_EQ(ZarvoCrossAds::requestURL(), AppConfig::crossPromotionServer() + "/cross/v2/ads_request/" +
+                                               host::JavaPartStandin::kPackageName + "/android");
     ASSERT_NE(director->getRunningScene(), nullptr);
     EXPECT_EQ(director->getRunningScene()->getScreenName(), "SceneSplash");
 }

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/zarvo_cross_ads.h"
+#include "ads/zarvo_cross_ads_interstitial.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "engine/input/touch.h"
 #include "navigation/navigation_fixture.h"
+#include "support/cross_ads_pictures.h"
 #include "placeholders/placeholder_ads.h"
 
 namespace testing_support {
@@ -21,15 +24,13 @@ protected:
     void SetUp() override {
         NavigationTest::SetUp();
         ZarvoAds::placeholderInterstitialReady = false;
-        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
-        ZarvoCrossAdsInterstitial::placeholderHolds = false;
+        ZarvoCrossAds::resetState();
+        ZarvoCrossAdsInterstitial::_closeAdsCallback = nullptr;
         loadAppPacks();
     }
     void TearDown() override {
         // A promotion left open lets its continuation go while the app still stands.
-        ZarvoCrossAdsInterstitial::closePlaceholder();
-        ZarvoCrossAdsInterstitial::placeholderHolds = false;
-        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+        ZarvoCrossAdsInterstitial::_closeAdsCallback = nullptr;
         ZarvoAds::placeholderInterstitialReady = false;
         NavigationTest::TearDown();
     }
@@ -48,6 +49,20 @@ protected:
             if (e.str("tag") == "placeholder" && e.str("text") == call) ++n;
         }
         return n;
+    }
+
+    // Scenes pushed over the running one (the cross-promotion interstitial).
+    static std::size_t pushes() {
+        std::size_t n = 0;
+        for (const auto& e : events("scene")) n += e.str("op") == "push";
+        return n;
+    }
+    // A tap on the interstitial's close button (60 left of and 40 below the
+    // window's top-right corner), and the frame that pops it.
+    void closePromotion() {
+        const engine::Size window = director->getWinSize();
+        tap(engine::Vec2(window.width - 60, window.height - 40));
+        frames(1);
     }
 
     // What the menu's game picker writes before it builds a game.

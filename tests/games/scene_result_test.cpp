@@ -193,42 +193,56 @@ TEST_F(ResultTest, BackDuringThePopsLeavesAtOnceWithoutABounce) {
 TEST_F(ResultTest, LeavingGivesTheAdvertisingItsChance) {
     const struct {
         bool networkReady;
-        bool promotionLoaded;
+        bool promotionOnDisk;
         std::size_t network;
         std::size_t promotion;
     } cases[] = {{false, false, 1, 0}, {true, false, 1, 0}, {true, true, 1, 0}, {false, true, 0, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ready " << c.networkReady << ", loaded " << c.promotionLoaded);
+        SCOPED_TRACE(testing::Message() << "ready " << c.networkReady << ", on disk " << c.promotionOnDisk);
         engine::Director::resetInstance();
         director = engine::Director::getInstance();
         useWindow(1024, 768);
         engine::Recorder::instance().clear();
+        std::filesystem::remove_all(writable + "internal");
         ZarvoAds::placeholderInterstitialReady = c.networkReady;
-        ZarvoCrossAdsInterstitial::placeholderLoaded = c.promotionLoaded;
+        if (c.promotionOnDisk) testing_support::putExitPromotionPicture(writable);
         openResult(1, 0, 1);
         back();
         EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), c.network);
-        EXPECT_EQ(adCalls("ZarvoCrossAdsInterstitial::showInterstitial"), c.promotion);
-        EXPECT_EQ(handOvers().size(), 1u) << "the placeholder promotion closes at once";
+        EXPECT_EQ(pushes(), c.promotion);
+        if (c.promotion) {
+            EXPECT_TRUE(handOvers().empty()) << "the hand-over waits for the promotion";
+            runFor(0.3);
+            closePromotion();
+        }
+        EXPECT_EQ(handOvers().size(), 1u);
     }
 }
 
 TEST_F(ResultTest, TheHandOverWaitsForThePromotionAndRunsOnce) {
-    ZarvoCrossAdsInterstitial::placeholderLoaded = true;
-    ZarvoCrossAdsInterstitial::placeholderHolds = true;
+    testing_support::putExitPromotionPicture(writable);
     openResult(1, 0, 0);
     runUntil(buttonsReady(0) + 0.02);
     tapReplay();
     runFor(2.0);
-    EXPECT_EQ(adCalls("ZarvoCrossAdsInterstitial::showInterstitial"), 1u);
+    EXPECT_EQ(pushes(), 1u);
+    ASSERT_NE(ZarvoCrossAdsInterstitial::showing(), nullptr);
     EXPECT_TRUE(handOvers().empty()) << "the promotion is still open";
     EXPECT_FALSE(takes(result, resultLayout().menuButton.position));
 
-    ZarvoCrossAdsInterstitial::closePlaceholder();
+    // The uncovered result scene is replaced at once: only the continuation
+    // holds the screen then, so the test holds it too for the call below.
+    engine::RefPtr<SceneResult> keep(result);
+    const engine::Size window = director->getWinSize();
+    tap(engine::Vec2(window.width - 60, window.height - 40));
     ASSERT_EQ(handOvers().size(), 1u);
     EXPECT_EQ(lastHandOver(), "SceneGame01 by fade 1.00");
     result->afterClosing();
-    EXPECT_EQ(handOvers().size(), 1u) << "a second call of the continuation changes nothing";
+    frames(1);
+    closePromotion();
+    back();
+    EXPECT_EQ(handOvers().size(), 1u) << "a second close or call of the continuation changes nothing";
+    EXPECT_EQ(events("scene").size(), 4u) << "run, push, pop, replace";
     EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), 0u);
 }
 

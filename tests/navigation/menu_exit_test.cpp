@@ -68,7 +68,7 @@ TEST_F(MenuExitTest, AfterTheExitAdDialogWasShownBackShowsTheMenuDialogAndRearms
     back();
     EXPECT_TRUE(ZarvoCrossAdsDialog::shouldShowExitAds);
     EXPECT_EQ(menu->getPanelState(), 4);
-    EXPECT_EQ(logLines("placeholder", "ZarvoCrossAdsDialog::showExitAds"), 0u);
+    EXPECT_EQ(menu->getChildByName("ZARVO_EXIT_ADS"), nullptr);
 }
 
 TEST_F(MenuExitTest, TheCloseButtonBouncesWithoutASoundAndClosesTheDialog) {

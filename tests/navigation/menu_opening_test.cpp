@@ -27,7 +27,7 @@ TEST_F(MenuOpeningTest, BuildsItselfArmedFrozenAndOnTheMainScreen) {
     EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneMenu"});
     EXPECT_EQ(logLines("placeholder", "ZarvoAds::hideBanner"), 1u);
     EXPECT_EQ(logLines("placeholder", "ZarvoAds::showInterstitial"), 1u);
-    EXPECT_EQ(logLines("placeholder", "ZarvoCrossAdsSide::add"), 1u);
+    EXPECT_NE(menu->getChildByName("SIDE_ADS"), nullptr);
     EXPECT_TRUE(CustomVar::isReplacable);
     EXPECT_TRUE(menu->isFrozen());
     EXPECT_EQ(menu->getPanelState(), 1);

@@ -2,6 +2,7 @@
 // game choice, the hand-overs and the moves that add up.
 #include <functional>
 
+#include "ads/zarvo_cross_ads_side.h"
 #include "menu_fixture.h"
 
 using namespace engine;
@@ -43,7 +44,7 @@ TEST_F(MenuPickersTest, OpeningThePagePickerDropsItAndFadesItsModeButtonsIn) {
     tap(layout::storyButton.place);
     EXPECT_EQ(menu->getPanelState(), 3);
     EXPECT_FALSE(menu->getButtonMenu()->isEnabled());
-    EXPECT_EQ(logLines("placeholder", "ZarvoCrossAdsSide::setVisible"), 2u);  // shown at build, hidden now
+    EXPECT_FALSE(ZarvoCrossAdsSide::isVisible(menu));
     EXPECT_FALSE(menu->isPressedOnButton());
     const double opened = now();
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/zarvo_cross_ads_dialog.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/zarvo_res.h"

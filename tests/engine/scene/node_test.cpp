@@ -36,6 +36,7 @@ TEST_F(NodeTest, DefaultsMatchWhatScreensExpect) {
 }
 
 class NamedScreen : public Layer {};
+class SceneScreen : public Scene {};
 
 TEST_F(NodeTest, AScenesScreenNameIsItsTaggedLayerElseItsFirstLayer) {
     Scene* untagged = Scene::create();
@@ -54,6 +55,13 @@ TEST_F(NodeTest, AScenesScreenNameIsItsTaggedLayerElseItsFirstLayer) {
     taggedScreen->autorelease();
     tagged->addChild(taggedScreen, 0, 1);
     EXPECT_EQ(tagged->getScreenName(), "(anonymous namespace)::NamedScreen");
+
+    // A scene that is itself the screen, whatever layers it holds.
+    auto* own = new SceneScreen();
+    own->init();
+    own->autorelease();
+    own->addChild(Layer::create());
+    EXPECT_EQ(own->getScreenName(), "(anonymous namespace)::SceneScreen");
 }
 
 TEST_F(NodeTest, OpacityIsClampedNotWrapped) {

@@ -73,7 +73,10 @@ protected:
         std::ifstream in(trace);
         const std::regex network(R"re("kind":"(http|download|webview)")re");
         const std::regex port(R"(127\.0\.0\.1:\d+)");
+        // The app's own catalogue request at launch is not the script's.
+        const std::string appCatalogue = R"("id":"ZRVAds.json")";
         for (std::string line; std::getline(in, line);) {
+            if (line.find(appCatalogue) != std::string::npos) continue;
             if (std::regex_search(line, network)) lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
         }
         return lines;
