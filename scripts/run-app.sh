@@ -3,7 +3,7 @@
 # answering) the app opens in a window in real time: the mouse is the finger,
 # Escape or Backspace the Back key, closing the window says goodbye. Without
 # one it runs headless on the virtual clock: the player launches it like a
-# phone, plays a short scripted visit and prints a readable summary of
+# phone, reads the whole book in auto mode from the menu and prints a readable summary of
 # everything the app did. Player options replace either (e.g. --trace - for
 # the raw JSON-lines trace).
 set -euo pipefail
@@ -17,7 +17,7 @@ if [ $# -eq 0 ]; then
     set -- --window --summary
   else
     echo "run-app: no display reachable (DISPLAY=${DISPLAY:-unset}); running headless on the virtual clock" >&2
-    set -- --script host/scripts/story_road.txt --until 40 --summary
+    set -- --script host/scripts/story_road.txt --until 222 --summary
   fi
 fi
 exec build/host/player "$@"
