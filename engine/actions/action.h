@@ -47,9 +47,11 @@ public:
 protected:
     Action() = default;
 
+    // First, so it fills the padding after the reference count: every action
+    // object is a few bytes smaller, and a frame walks thousands of them.
+    int tag_ = INVALID_TAG;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = INVALID_TAG;
 
 private:
     unsigned long long runGeneration_ = 0;

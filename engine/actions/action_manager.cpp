@@ -8,6 +8,23 @@
 
 namespace engine {
 
+void ActionManager::Slots::push_back(const Slot& slot) {
+    if (size_ == capacity_) {
+        auto grown = std::make_unique<Slot[]>(capacity_ * 2);
+        std::copy(data_, data_ + size_, grown.get());
+        heap_ = std::move(grown);
+        data_ = heap_.get();
+        capacity_ *= 2;
+    }
+    data_[size_++] = slot;
+}
+
+void ActionManager::Slots::eraseRemoved() {
+    size_ = static_cast<std::size_t>(std::remove_if(data_, data_ + size_, [](const Slot& s) { return !s.action; }) - data_);
+}
+
+void ActionManager::Slots::clear() { size_ = 0; }
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
@@ -186,9 +203,7 @@ void ActionManager::sweep() {
         Entry* entry = order_[e];
         if (!entry->target) continue;
         if (entry->live < entry->slots.size()) {
-            auto& slots = entry->slots;
-            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
-                        slots.end());
+            entry->slots.eraseRemoved();
         }
         dropIfEmpty(*entry);
     }

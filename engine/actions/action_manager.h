@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -56,11 +57,38 @@ private:
         Action* action = nullptr;  // null once removed; swept after the update
         unsigned long long addedInUpdate = 0;
     };
+    // A target's actions in the order they started. The first few live in
+    // the entry itself, so a frame finds a node's actions where it finds the
+    // node, without a further pointer to follow.
+    class Slots {
+    public:
+        Slots() = default;
+        Slots(const Slots&) = delete;
+        Slots& operator=(const Slots&) = delete;
+
+        std::size_t size() const { return size_; }
+        Slot& operator[](std::size_t i) { return data_[i]; }
+        const Slot& operator[](std::size_t i) const { return data_[i]; }
+        const Slot* begin() const { return data_; }
+        const Slot* end() const { return data_ + size_; }
+        void push_back(const Slot& slot);
+        // Drops the removed slots, keeping the order of the others.
+        void eraseRemoved();
+        void clear();
+
+    private:
+        static constexpr std::size_t kInline = 2;
+        Slot* data_ = inline_;  // inline_ or heap_
+        std::size_t size_ = 0;
+        std::size_t capacity_ = kInline;
+        std::unique_ptr<Slot[]> heap_;
+        Slot inline_[kInline];
+    };
     struct Entry {
         Node* target = nullptr;  // null once the entry is dropped; swept later
-        std::vector<Slot> slots;
         std::size_t live = 0;
         bool paused = false;
+        Slots slots;
     };
 
     Entry* entryFor(const Node* target) const;
