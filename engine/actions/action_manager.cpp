@@ -176,18 +176,18 @@ void ActionManager::update(double dt) {
         Entry* entry = order_[e];
         if (!entry->target || entry->paused) continue;
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-            Action* action = entry->slots[i].action;
-            if (!action || entry->slots[i].addedInUpdate == serial) continue;
+            const Slot slot = entry->slots[i];
+            if (!slot.action || slot.addedInUpdate == serial) continue;
             Action* const outer = stepping_;  // null unless updates nest
-            stepping_ = action;
-            action->step(dt);
-            if (stepping_ == action) {
+            stepping_ = slot.action;
+            const bool done = slot.action->stepFrame(dt);
+            if (stepping_ == slot.action) {
                 stepping_ = outer;
-                if (action->isDone()) detach(*entry, i);
+                if (done) detach(*entry, i);
             } else {
                 // The step removed it (or every action of the node): its release waited for the step to return.
                 stepping_ = outer;
-                action->release();  // may free it
+                slot.action->release();  // may free it
             }
             if (entry->paused) break;
         }
