@@ -10,20 +10,20 @@ namespace engine {
 
 void ActionManager::Slots::push_back(const Slot& slot) {
     if (size_ == capacity_) {
-        auto grown = std::make_unique<Slot[]>(capacity_ * 2);
-        std::copy(data_, data_ + size_, grown.get());
-        heap_ = std::move(grown);
-        data_ = heap_.get();
+        Slot* grown = new Slot[capacity_ * 2];
+        std::copy(data(), data() + size_, grown);
+        delete[] heap_;
+        heap_ = grown;
         capacity_ *= 2;
     }
-    data_[size_++] = slot;
+    data()[size_++] = slot;
 }
 
 void ActionManager::Slots::eraseRemoved() {
-    size_ = static_cast<std::size_t>(std::remove_if(data_, data_ + size_, [](const Slot& s) { return !s.action; }) - data_);
+    Slot* slots = data();
+    size_ = static_cast<std::uint32_t>(std::remove_if(slots, slots + size_, [](const Slot& s) { return !s.action; }) -
+                                       slots);
 }
-
-void ActionManager::Slots::clear() { size_ = 0; }
 
 ActionManager::ActionManager() = default;
 
