@@ -11,18 +11,17 @@ namespace engine {
 void ActionManager::Slots::push_back(const Slot& slot) {
     if (size_ == capacity_) {
         Slot* grown = new Slot[capacity_ * 2];
-        std::copy(data(), data() + size_, grown);
-        delete[] heap_;
-        heap_ = grown;
+        std::copy(data_, data_ + size_, grown);
+        if (data_ != inline_) delete[] data_;
+        data_ = grown;
         capacity_ *= 2;
     }
-    data()[size_++] = slot;
+    data_[size_++] = slot;
 }
 
 void ActionManager::Slots::eraseRemoved() {
-    Slot* slots = data();
-    size_ = static_cast<std::uint32_t>(std::remove_if(slots, slots + size_, [](const Slot& s) { return !s.action; }) -
-                                       slots);
+    size_ = static_cast<std::uint32_t>(std::remove_if(data_, data_ + size_, [](const Slot& s) { return !s.action; }) -
+                                       data_);
 }
 
 ActionManager::ActionManager() = default;

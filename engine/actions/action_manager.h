@@ -63,15 +63,17 @@ private:
     class Slots {
     public:
         Slots() = default;
-        ~Slots() { delete[] heap_; }
+        ~Slots() {
+            if (data_ != inline_) delete[] data_;
+        }
         Slots(const Slots&) = delete;
         Slots& operator=(const Slots&) = delete;
 
         std::size_t size() const { return size_; }
-        Slot& operator[](std::size_t i) { return data()[i]; }
-        const Slot& operator[](std::size_t i) const { return data()[i]; }
-        const Slot* begin() const { return data(); }
-        const Slot* end() const { return data() + size_; }
+        Slot& operator[](std::size_t i) { return data_[i]; }
+        const Slot& operator[](std::size_t i) const { return data_[i]; }
+        const Slot* begin() const { return data_; }
+        const Slot* end() const { return data_ + size_; }
         void push_back(const Slot& slot);
         // Drops the removed slots, keeping the order of the others.
         void eraseRemoved();
@@ -79,16 +81,12 @@ private:
 
     private:
         static constexpr std::uint32_t kInline = 2;
-        // A branch rather than a stored pointer: the inline slots' address
-        // then needs no load of its own before the action can be read.
-        Slot* data() { return heap_ ? heap_ : inline_; }
-        const Slot* data() const { return heap_ ? heap_ : inline_; }
-
-        Slot* heap_ = nullptr;  // owned; in use once more than kInline actions ran at once
+        Slot* data_ = inline_;  // inline_, or an owned array once more than kInline actions ran at once
         std::uint32_t size_ = 0;
         std::uint32_t capacity_ = kInline;
         Slot inline_[kInline];
     };
+    // 64 bytes: a frame reads a node's entry and its first actions together.
     struct Entry {
         Node* target = nullptr;  // null once the entry is dropped; swept later
         std::uint32_t live = 0;
