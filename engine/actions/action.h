@@ -34,6 +34,12 @@ public:
     virtual bool isDone() const { return true; }
     // Advance by dt seconds of virtual time.
     virtual void step(double dt) {}
+    // step(dt), then isDone(): the one call the action manager makes per
+    // action and frame (kinds that know the answer skip the second call).
+    virtual bool stepFrame(double dt) {
+        step(dt);
+        return isDone();
+    }
     // Set the state at progress t: 0 at the start, 1 at the end (an eased
     // progress may overshoot either end).
     virtual void update(double t) {}
@@ -47,9 +53,11 @@ public:
 protected:
     Action() = default;
 
+    // First, so it fills the padding after the reference count: every action
+    // object is a few bytes smaller, and a frame walks thousands of them.
+    int tag_ = INVALID_TAG;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = INVALID_TAG;
 
 private:
     unsigned long long runGeneration_ = 0;
@@ -61,6 +69,10 @@ public:
     bool isDone() const final { return done_; }
     void startWithTarget(Node* target) override;
     void step(double dt) final { advance(dt); }
+    bool stepFrame(double dt) final {
+        advance(dt);
+        return done_;
+    }
     // Advances by dt. While the action runs this returns 0; in the step that
     // completes it, the time left over after its end (within the epsilon it
     // may be slightly negative, which keeps later steps on the exact clock).

@@ -8,6 +8,22 @@
 
 namespace engine {
 
+void ActionManager::Slots::push_back(const Slot& slot) {
+    if (size_ == capacity_) {
+        Slot* grown = new Slot[capacity_ * 2];
+        std::copy(data_, data_ + size_, grown);
+        if (data_ != inline_) delete[] data_;
+        data_ = grown;
+        capacity_ *= 2;
+    }
+    data_[size_++] = slot;
+}
+
+void ActionManager::Slots::eraseRemoved() {
+    size_ = static_cast<std::uint32_t>(std::remove_if(data_, data_ + size_, [](const Slot& s) { return !s.action; }) -
+                                       data_);
+}
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
@@ -159,18 +175,18 @@ void ActionManager::update(double dt) {
         Entry* entry = order_[e];
         if (!entry->target || entry->paused) continue;
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-            Action* action = entry->slots[i].action;
-            if (!action || entry->slots[i].addedInUpdate == serial) continue;
+            const Slot slot = entry->slots[i];
+            if (!slot.action || slot.addedInUpdate == serial) continue;
             Action* const outer = stepping_;  // null unless updates nest
-            stepping_ = action;
-            action->step(dt);
-            if (stepping_ == action) {
+            stepping_ = slot.action;
+            const bool done = slot.action->stepFrame(dt);
+            if (stepping_ == slot.action) {
                 stepping_ = outer;
-                if (action->isDone()) detach(*entry, i);
+                if (done) detach(*entry, i);
             } else {
                 // The step removed it (or every action of the node): its release waited for the step to return.
                 stepping_ = outer;
-                action->release();  // may free it
+                slot.action->release();  // may free it
             }
             if (entry->paused) break;
         }
@@ -186,9 +202,7 @@ void ActionManager::sweep() {
         Entry* entry = order_[e];
         if (!entry->target) continue;
         if (entry->live < entry->slots.size()) {
-            auto& slots = entry->slots;
-            slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
-                        slots.end());
+            entry->slots.eraseRemoved();
         }
         dropIfEmpty(*entry);
     }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -56,11 +57,41 @@ private:
         Action* action = nullptr;  // null once removed; swept after the update
         unsigned long long addedInUpdate = 0;
     };
+    // A target's actions in the order they started. The first few live in
+    // the entry itself, so a frame finds a node's actions where it finds the
+    // node, without a further pointer to follow.
+    class Slots {
+    public:
+        Slots() = default;
+        ~Slots() {
+            if (data_ != inline_) delete[] data_;
+        }
+        Slots(const Slots&) = delete;
+        Slots& operator=(const Slots&) = delete;
+
+        std::size_t size() const { return size_; }
+        Slot& operator[](std::size_t i) { return data_[i]; }
+        const Slot& operator[](std::size_t i) const { return data_[i]; }
+        const Slot* begin() const { return data_; }
+        const Slot* end() const { return data_ + size_; }
+        void push_back(const Slot& slot);
+        // Drops the removed slots, keeping the order of the others.
+        void eraseRemoved();
+        void clear() { size_ = 0; }
+
+    private:
+        static constexpr std::uint32_t kInline = 2;
+        Slot* data_ = inline_;  // inline_, or an owned array once more than kInline actions ran at once
+        std::uint32_t size_ = 0;
+        std::uint32_t capacity_ = kInline;
+        Slot inline_[kInline];
+    };
+    // 64 bytes: a frame reads a node's entry and its first actions together.
     struct Entry {
         Node* target = nullptr;  // null once the entry is dropped; swept later
-        std::vector<Slot> slots;
-        std::size_t live = 0;
+        std::uint32_t live = 0;
         bool paused = false;
+        Slots slots;
     };
 
     Entry* entryFor(const Node* target) const;

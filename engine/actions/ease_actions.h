@@ -53,8 +53,9 @@ template <double (*Curve)(double)>
 class Ease final : public ActionEase {
 public:
     static Ease* create(ActionInterval* action) { return hasInner(action) ? autoreleased(new Ease(action)) : nullptr; }
-    // The curve called directly: this runs for every eased node in every frame.
+    // The curve and this update called directly: this runs for every eased node in every frame.
     void update(double t) override { updateInner(t, Curve); }
+    double advance(double dt) override { return advanceWith(dt, [this](double t) { Ease::update(t); }); }
 
 protected:
     explicit Ease(ActionInterval* inner) : ActionEase(inner) {}
@@ -70,6 +71,7 @@ public:
     void update(double t) override {
         updateInner(t, [this](double f) { return Curve(f, rate_); });
     }
+    double advance(double dt) override { return advanceWith(dt, [this](double t) { EaseWithRate::update(t); }); }
 
 protected:
     EaseWithRate(ActionInterval* inner, double rate) : EaseRateAction(inner, rate) {}

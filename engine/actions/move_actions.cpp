@@ -14,7 +14,8 @@ void PositionChange::startWithTarget(Node* target) {
     startY_ = lastSet_.y;
 }
 
-void PositionChange::update(double t) {
+template <typename PositionAt>
+void PositionChange::moveTarget(double t, const PositionAt& positionAt) {
     if (!target_) return;
     // Whatever moved the node since our last update stays.
     const Vec2 now = target_->getPosition();
@@ -32,8 +33,8 @@ MoveBy* MoveBy::create(double duration, const Vec2& delta) {
     return autoreleased(new MoveBy(duration, delta));
 }
 
-Vec2 MoveBy::positionAt(double t, double startX, double startY) const {
-    return Vec2(static_cast<float>(startX + deltaX_ * t), static_cast<float>(startY + deltaY_ * t));
+void MoveBy::update(double t) {
+    moveTarget(t, [this](double f, double startX, double startY) { return positionAt(f, startX, startY); });
 }
 
 MoveTo* MoveTo::create(double duration, const Vec2& position) {
@@ -64,6 +65,10 @@ Vec2 JumpBy::positionAt(double t, double startX, double startY) const {
     const double g = phase - std::floor(phase);
     return Vec2(static_cast<float>(startX + deltaX_ * t),
                 static_cast<float>(startY + (deltaY_ * t + 4.0 * height_ * g * (1.0 - g))));
+}
+
+void JumpBy::update(double t) {
+    moveTarget(t, [this](double f, double startX, double startY) { return positionAt(f, startX, startY); });
 }
 
 JumpTo* JumpTo::create(double duration, const Vec2& position, float height, int jumps) {

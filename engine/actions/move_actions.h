@@ -21,16 +21,17 @@ namespace engine {
 class PositionChange : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
-    void update(double t) override;
 
 protected:
     explicit PositionChange(double duration) : ActionInterval(duration) {}
-    // Where this action puts the node at progress t, from the start (x, y):
-    // the start plus its own offset, in double, rounded to float once. One
-    // call that returns the position in a register: an offset handed back in
-    // two halves was read back whole from the stack and stalled every frame
-    // of every moving node on store forwarding.
-    virtual Vec2 positionAt(double t, double startX, double startY) const = 0;
+    // Moves the node to positionAt(t, startX, startY): the start plus the
+    // action's own offset, in double, rounded to float once. Each kind calls
+    // it from its update with its own positionAt, called directly; the
+    // position comes back whole in a register (an offset handed back in two
+    // halves was read back from the stack and stalled every frame of every
+    // moving node on store forwarding).
+    template <typename PositionAt>
+    void moveTarget(double t, const PositionAt& positionAt);
 
     double startX_ = 0.0;
     double startY_ = 0.0;
@@ -42,10 +43,13 @@ private:
 class MoveBy : public PositionChange {
 public:
     static MoveBy* create(double duration, const Vec2& delta);
+    void update(double t) override;
 
 protected:
     MoveBy(double duration, const Vec2& delta);
-    Vec2 positionAt(double t, double startX, double startY) const override;
+    Vec2 positionAt(double t, double startX, double startY) const {
+        return Vec2(static_cast<float>(startX + deltaX_ * t), static_cast<float>(startY + deltaY_ * t));
+    }
 
     double deltaX_ = 0.0;
     double deltaY_ = 0.0;
@@ -66,10 +70,11 @@ private:
 class JumpBy : public PositionChange {
 public:
     static JumpBy* create(double duration, const Vec2& delta, float height, int jumps);
+    void update(double t) override;
 
 protected:
     JumpBy(double duration, const Vec2& delta, float height, int jumps);
-    Vec2 positionAt(double t, double startX, double startY) const override;
+    Vec2 positionAt(double t, double startX, double startY) const;
 
     double deltaX_ = 0.0;
     double deltaY_ = 0.0;

@@ -55,12 +55,15 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-void RepeatForever::step(double dt) {
-    if (!target_) return;
+void RepeatForever::step(double dt) { stepFrame(dt); }
+
+bool RepeatForever::stepFrame(double dt) {
+    if (!target_) return false;
     const unsigned long long run = getRunGeneration();
     double time = dt;
     // Most frames the round goes on; the next rounds are kept out of this path.
     if (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended) nextRounds(run, time);
+    return false;
 }
 
 void RepeatForever::nextRounds(unsigned long long run, double time) {

@@ -32,7 +32,7 @@ private:
     unsigned int round_ = 0;
 };
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
 public:
     static RepeatForever* create(FiniteTimeAction* action);
 
@@ -41,11 +41,11 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(double dt) override;
-
-protected:
-    explicit RepeatForever(FiniteTimeAction* action) : inner_(action) {}
+    bool stepFrame(double dt) override;
 
 private:
+    explicit RepeatForever(FiniteTimeAction* action) : inner_(action) {}
+
     // Rounds after one that ended in this frame's step, with the time it left.
     __attribute__((noinline)) void nextRounds(unsigned long long run, double time);
 

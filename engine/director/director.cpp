@@ -20,8 +20,9 @@ std::atomic<Director*> g_director{nullptr};
 std::mutex g_directorMutex;
 
 std::mutex g_frameStartHookMutex;
-std::function<void(double)>& frameStartHook() {
-    static std::function<void(double)> hook;
+// Shared, so a frame takes the hook with a count and no copy of the function.
+std::shared_ptr<const std::function<void(double)>>& frameStartHook() {
+    static std::shared_ptr<const std::function<void(double)>> hook;
     return hook;
 }
 }  // namespace
@@ -219,18 +220,19 @@ void Director::end() { purgePending_ = true; }
 void Director::mainLoop() { mainLoop(animationInterval_); }
 
 void Director::setFrameStartHook(std::function<void(double now)> hook) {
+    auto shared = hook ? std::make_shared<const std::function<void(double)>>(std::move(hook)) : nullptr;
     std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
-    frameStartHook() = std::move(hook);
+    frameStartHook() = std::move(shared);
 }
 
 void Director::mainLoop(double dt) {
     if (ended_) return;
-    std::function<void(double)> hook;
+    std::shared_ptr<const std::function<void(double)>> hook;
     {
         std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
         hook = frameStartHook();
     }
-    if (hook) hook(totalTime_.load());
+    if (hook) (*hook)(totalTime_.load());
     scheduler_->drainMainThreadQueue();
     if (animating_ && !purgePending_) {
         if (nextDeltaZero_) {

@@ -132,7 +132,7 @@ void Scheduler::performFunctionInMainThread(std::function<void()> function) {
 }
 
 void Scheduler::drainMainThreadQueue() {
-    std::deque<std::function<void()>> work;
+    std::vector<std::function<void()>> work;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         work.swap(mainThreadQueue_);

@@ -12,7 +12,6 @@
 // (`performFunctionInMainThread`), at the start of every frame.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -87,7 +86,8 @@ private:
     std::vector<std::pair<std::string, std::function<void(double)>>> systemUpdates_;
 
     mutable std::mutex queueMutex_;
-    std::deque<std::function<void()>> mainThreadQueue_;
+    // A vector: an empty one costs no allocation, and most frames find the queue empty.
+    std::vector<std::function<void()>> mainThreadQueue_;
 };
 
 }  // namespace engine

@@ -69,6 +69,54 @@ TEST_F(ActionManagerTest, ANodesActionsUpdateInTheOrderTheyWereStarted) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// A node's first actions are kept apart from the later ones: stopping some
+// and starting more must keep every frame in starting order.
+TEST_F(ActionManagerTest, StoppedActionsLeaveTheOthersInStartingOrder) {
+    std::vector<int> order;
+    Node* node = addNode();
+    std::vector<Action*> handles;
+    auto start = [&](int i) {
+        handles.push_back(node->runAction(RepeatForever::create(CallFunc::create([&order, i] { order.push_back(i); }))));
+    };
+    for (int i = 0; i < 5; ++i) start(i);
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    node->stopAction(handles[0]);
+    node->stopAction(handles[3]);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
+    start(5);
+    start(6);
+    node->stopAction(handles[1]);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 5, 6}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 4u);
+}
+
+// An action of its own kind, with only step and isDone, ends when it says so.
+class CountedSteps : public Action {
+public:
+    static CountedSteps* create(int* steps, int until) { return autoreleased(new CountedSteps(steps, until)); }
+    void step(double) override { ++*steps_; }
+    bool isDone() const override { return *steps_ >= until_; }
+
+private:
+    CountedSteps(int* steps, int until) : steps_(steps), until_(until) {}
+    int* steps_;
+    int until_;
+};
+
+TEST_F(ActionManagerTest, AnActionOfItsOwnKindRunsUntilItSaysItIsDone) {
+    int steps = 0;
+    Node* node = addNode();
+    node->runAction(CountedSteps::create(&steps, 3));
+    frames(5);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionManagerTest, TagsFindAndStopActions) {
     Node* node = addNode();
     Action* first = node->runAction(DelayTime::create(1.0));
