@@ -129,7 +129,8 @@ TEST_F(PlayerScreenshotTest, PageOneAtTwoSecondsShowsItsPicturesAndLineOneInRed)
 }
 
 TEST_F(PlayerScreenshotTest, TheMenuAfterItsOpeningShowsTheTitleAndTheButtons) {
-    play({"--until", "14.95"}, "14.9 screenshot {}/menu.png\n");
+    // Seeded: how long the logo splash draws, and so when the menu opens, is random.
+    play({"--seed", "7", "--until", "15.95"}, "15.9 screenshot {}/menu.png\n");
     const PixelImage image = shot("menu.png");
     struct Picture {
         const char* name;
@@ -137,7 +138,8 @@ TEST_F(PlayerScreenshotTest, TheMenuAfterItsOpeningShowsTheTitleAndTheButtons) {
         std::size_t atLeast;                      // the title's stars may cover a point or two
     };
     const std::vector<Picture> pictures = {
-        {"Title.png", {{290, 80}, {740, 80}, {290, 240}, {740, 240}, {330, 160}, {700, 160}}, 4},
+        // The title keeps pulsing: points well inside it at its smallest.
+        {"Title.png", {{340, 75}, {690, 75}, {340, 200}, {690, 200}, {360, 140}, {670, 140}}, 4},
         {"ButtonCerita.png", {{390, 430}, {530, 430}, {390, 570}, {530, 570}}, 4},
         {"ButtonBermain.png", {{590, 430}, {730, 430}, {590, 570}, {730, 570}}, 4},
         {"BackgroundMenu.jpg", {{200, 300}, {850, 470}}, 2},
