@@ -20,6 +20,7 @@ const std::map<std::string, std::string>& builtIns() {
         {"nativeAdServer", "https://ads.zarvoworks.com"},
         {"geoLocationService", "https://ip-api.com"},
         {"brandServer", "https://www.zarvoworks.com"},
+        {"appStoreDetailsPage", "https://play.google.com/store/apps/details?id="},
     };
     return values;
 }
@@ -78,6 +79,7 @@ const std::string& AppConfig::crossPromotionServer() { return value("crossPromot
 const std::string& AppConfig::nativeAdServer() { return value("nativeAdServer"); }
 const std::string& AppConfig::geoLocationService() { return value("geoLocationService"); }
 const std::string& AppConfig::brandServer() { return value("brandServer"); }
+const std::string& AppConfig::appStoreDetailsPage() { return value("appStoreDetailsPage"); }
 
 std::string AppConfig::stickerProductPage() {
     return checkedValue("stickerShopHost", isPlainSecureHost) + "/stickershop/product/" +

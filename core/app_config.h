@@ -23,6 +23,8 @@ public:
     static const std::string& nativeAdServer();
     static const std::string& geoLocationService();
     static const std::string& brandServer();
+    // The app store's details page of an app, less its package id.
+    static const std::string& appStoreDetailsPage();
 
     // The sticker set's page: host + "/stickershop/product/" + product id + "/id".
     // A host or product id that would change more than its own part of the

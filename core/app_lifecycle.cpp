@@ -10,6 +10,7 @@
 #include "engine/director/view.h"
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
+#include "ads/native_ads.h"
 #include "placeholders/placeholder_ads.h"
 
 namespace {

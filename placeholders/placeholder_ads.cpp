@@ -8,19 +8,6 @@ namespace {
 void note(const char* call) { engine::androidLog(engine::LogPriority::Info, "placeholder", "%s", call); }
 }  // namespace
 
-void ZarvoAds::hideBanner() { note("ZarvoAds::hideBanner"); }
-void ZarvoAds::showBanner() { note("ZarvoAds::showBanner"); }
-void ZarvoAds::showInterstitial(bool) { note("ZarvoAds::showInterstitial"); }
-bool ZarvoAds::isInterstitialReady() { return false; }
-
-void NativeAds::initWithAdspotID(const char*) { note("NativeAds::initWithAdspotID"); }
-void NativeAds::setOfflineData(const char*, const char*, const char*, const char*) { note("NativeAds::setOfflineData"); }
-void NativeAds::createTextAds(engine::Node*, float, float, const char*, float, const engine::Color3B&,
-                              const engine::Color3B&, int) {
-    note("NativeAds::createTextAds");
-}
-void NativeAds::removeAds() { note("NativeAds::removeAds"); }
-
 void ZarvoCrossAds::initWithPackageName(const char*) { note("ZarvoCrossAds::initWithPackageName"); }
 
 void ZarvoCrossAdsSide::add(engine::Node*, Position, int) { note("ZarvoCrossAdsSide::add"); }

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "engine/base/types.h"
+// The real ad helper and native-ad client; for callers that still include this file.
+#include "ads/native_ads.h"
+#include "ads/zarvo_ads.h"
 
 namespace engine {
 class Node;
@@ -15,23 +18,6 @@ class Sprite;
 class MenuItemSprite;
 class Ref;
 }  // namespace engine
-
-class ZarvoAds {
-public:
-    static void hideBanner();
-    static void showBanner();
-    static void showInterstitial(bool show);
-    static bool isInterstitialReady();
-};
-
-class NativeAds {
-public:
-    static void initWithAdspotID(const char* adspotId);
-    static void setOfflineData(const char* title, const char* text, const char* packageName, const char* iconPath);
-    static void createTextAds(engine::Node* layer, float x, float y, const char* font, float fontSize,
-                              const engine::Color3B& textColor, const engine::Color3B& ribbonColor, int zOrder);
-    static void removeAds();
-};
 
 class ZarvoCrossAds {
 public:

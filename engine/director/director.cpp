@@ -1,6 +1,8 @@
 #include "engine/director/director.h"
 
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/actions/action_manager.h"
 #include "engine/base/log.h"
@@ -23,6 +25,10 @@ std::mutex g_frameStartHookMutex;
 std::function<void(double)>& frameStartHook() {
     static std::function<void(double)> hook;
     return hook;
+}
+std::map<std::string, std::function<void(double)>>& namedFrameStartHooks() {
+    static std::map<std::string, std::function<void(double)>> hooks;
+    return hooks;
 }
 }  // namespace
 
@@ -223,14 +229,26 @@ void Director::setFrameStartHook(std::function<void(double now)> hook) {
     frameStartHook() = std::move(hook);
 }
 
+void Director::setFrameStartHook(const std::string& name, std::function<void(double now)> hook) {
+    std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
+    if (hook) {
+        namedFrameStartHooks()[name] = std::move(hook);
+    } else {
+        namedFrameStartHooks().erase(name);
+    }
+}
+
 void Director::mainLoop(double dt) {
     if (ended_) return;
     std::function<void(double)> hook;
+    std::vector<std::function<void(double)>> named;
     {
         std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
         hook = frameStartHook();
+        for (const auto& entry : namedFrameStartHooks()) named.push_back(entry.second);
     }
     if (hook) hook(totalTime_.load());
+    for (const auto& next : named) next(totalTime_.load());
     scheduler_->drainMainThreadQueue();
     if (animating_ && !purgePending_) {
         if (nextDeltaZero_) {
