@@ -105,7 +105,8 @@ void startDownloadLocked(ClientState& s, const std::string& url, const std::stri
                                                   const engine::TransferFailure& failure) {
         onFailure(serial, task, failure);
     });
-    downloader.createDownloadFileTask(url, inWritable(file), file);
+    // Relative to the writable folder, so the trace names the same file in every run.
+    downloader.createDownloadFileTask(url, file, file);
 }
 
 bool isCurrent(const ClientState& s, unsigned long long serial) { return s.handlerSerial == serial; }

@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 
+#include "ads/native_ads.h"
+#include "ads/zarvo_ads.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
@@ -203,7 +205,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--online]\n"
            "       player --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -229,6 +231,8 @@ std::string usage() {
            "  --server URL      the base address of every server (default: none, offline)\n"
            "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
+           "  --online          the Java part answers as a phone with a connection (internet check, its\n"
+           "                    synchronous fetches, ads ready); default: as one without\n"
            "\n"
            "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
            "\"nodes\": one row of values a visible node, in that order}. Rows run depth first in\n"
@@ -320,6 +324,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
             // The paths the app adds begin with "/".
             while (!options.server.empty() && options.server.back() == '/') options.server.pop_back();
+        } else if (arg == "--online") {
+            options.online = true;
         } else if (arg == "--serve") {
             if (!value(options.serve)) return false;
         } else if (arg == "--port") {
@@ -477,6 +483,10 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 
     engine::View::setDeviceScreenSize(options.screen);
     host::JavaPartStandin::install();
+    host::JavaPartStandin::setOnline(options.online);
+    // A fresh run: the ad clients start as a newly loaded library's do.
+    ZarvoAds::restoreStartState();
+    NativeAds::restoreStartState();
 
     // What the engine does when the Java part loads the library and the app starts.
     appStartHook();

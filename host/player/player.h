@@ -13,7 +13,8 @@
 // The network is off unless --server URL (every server base at one server)
 // or --serve DIR (a local server over the folder, on 127.0.0.1) says
 // otherwise; network outcomes come --latency virtual seconds after their
-// start, at a frame start, so a run's trace repeats.
+// start, at a frame start, so a run's trace repeats. The Java part answers
+// as a phone without a connection unless --online says it has one.
 #pragma once
 
 #include <iosfwd>
@@ -42,6 +43,7 @@ struct Options {
     std::string server;     // the base of every server; empty: offline
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
+    bool online = false;    // the Java part answers as a phone with a connection
 };
 
 // Parses the command line; on a fault sets error and returns false.

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "ads/native_ads.h"
+#include "core/app_config.h"
 #include "core/device_bridge.h"
 #include "core/global_var.h"
 #include "core/zarvo_audio.h"
@@ -145,6 +147,10 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     std::vector<std::pair<std::string, Vec2>> seen;
     const int sink = Recorder::instance().addSink([&](const TraceEvent& e) {
         if (e.kind == "log" && e.str("tag") == "placeholder") seen.emplace_back(e.str("text"), GlobalVar::relativeSize);
+        // The native-ad client's start ends with its geo lookup.
+        if (e.kind == "download" && e.str("op") == "start" && e.str("id") == "location.json") {
+            seen.emplace_back("NativeAds start", GlobalVar::relativeSize);
+        }
     });
     launchOn(Size(1280, 1024));
     Recorder::instance().removeSink(sink);
@@ -153,6 +159,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     for (const TraceEvent& e : Recorder::instance().events()) {
         const std::string text = e.str("text");
         if (e.kind == "view") steps.push_back("view");
+        if (e.kind == "download" && e.str("op") == "start") steps.push_back("download " + e.str("id"));
         if (e.kind == "log" && e.str("tag") == "placeholder" &&
             (text.rfind("NativeAds::", 0) == 0 || text.rfind("ZarvoCrossAds::", 0) == 0)) {
             steps.push_back(text);
@@ -166,8 +173,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     }
     const std::vector<std::string> expected = {
         "view",
-        "NativeAds::initWithAdspotID",
-        "NativeAds::setOfflineData",
+        "download location.json",
         std::string("java getPackageName -> ") + host::JavaPartStandin::kPackageName,
         "ZarvoCrossAds::initWithPackageName",
         "scene run none SceneSplash",
@@ -178,8 +184,14 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
         auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == call; });
         return it == seen.end() ? Vec2(999, 999) : it->second;
     };
-    EXPECT_EQ(sawAt("NativeAds::initWithAdspotID"), Vec2(0, 0));
-    EXPECT_EQ(sawAt("NativeAds::setOfflineData"), Vec2(0, 0));
+    EXPECT_EQ(sawAt("NativeAds start"), Vec2(0, 0));
+    // The ribbon's default place was taken from the relative size at that moment.
+    const NativeAds::Status ads = NativeAds::status();
+    EXPECT_EQ(ads.textAdsSettings.position, Vec2(512, 50));
+    EXPECT_NE(ads.nativeURL.find("/ad?adspot_id=" + AppConfig::nativeAdSpotKey() + "&"), std::string::npos);
+    EXPECT_EQ(ads.offlineTitle, "Darure Zodu Duveraderi : Solvaran");
+    EXPECT_EQ(ads.offlinePackage, "com.zarvoworks.mevisolvaran");
+    EXPECT_EQ(ads.offlineIconPath, "native_data/icon.png");
     EXPECT_EQ(sawAt("ZarvoCrossAds::initWithPackageName"), Vec2(-32, 0));
     ASSERT_NE(director->getRunningScene(), nullptr);
     EXPECT_EQ(director->getRunningScene()->getScreenName(), "SceneSplash");

@@ -177,6 +177,15 @@ protected:
         return names;
     }
     // Log lines of a tag that contain the text.
+    // Calls of one ad-network wrapper's method ("AdMobBannerWrapper", "hideBanner").
+    static std::size_t javaCalls(const std::string& wrapper, const std::string& method) {
+        std::size_t count = 0;
+        for (const auto& e : events("java")) {
+            if (e.str("class") == "com/zarvoworks/library/" + wrapper && e.str("method") == method) ++count;
+        }
+        return count;
+    }
+
     static std::size_t logLines(const std::string& tag, const std::string& text) {
         std::size_t n = 0;
         for (const auto& e : events("log")) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/native_ads.h"
+
 #include <functional>
 #include <map>
 #include <set>
@@ -55,7 +57,11 @@ TEST_F(SceneRead01Test, OpeningSendsTheScreenEventPlacesTheRibbonAndStartsTheMus
     EXPECT_EQ(screens[0].str("class"), kFirebase);
     ASSERT_EQ(screens[0].find("args")->asArray().size(), 1u);
     EXPECT_EQ(screens[0].find("args")->asArray()[0].asString(), "SceneRead01");
-    EXPECT_EQ(logLines("NativeAds::createTextAds"), 1u);
+    const NativeAds::Status ads = NativeAds::status();
+    EXPECT_TRUE(ads.textAdsAllowedScene);
+    EXPECT_EQ(ads.textAdsSettings.layer, page);
+    EXPECT_EQ(ads.textAdsSettings.position, engine::Vec2(512, 50));
+    EXPECT_EQ(ads.textAdsSettings.ribbonColor, engine::Color3B(100, 100, 255));
     const auto depth = traced("depth_test");
     ASSERT_FALSE(depth.empty());
     EXPECT_FALSE(depth.back().flag("on"));
@@ -471,7 +477,7 @@ TEST_P(SceneRead01HandOverTest, BouncesThenHandsOverOnceWithItsTransition) {
     EXPECT_DOUBLE_EQ(handOver[0].num("duration"), 1.0);
     EXPECT_EQ(handOver[0].str("scene"), c.scene);
     EXPECT_EQ(traced("depth_test").back().flag("on"), c.depthTest);
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_FALSE(NativeAds::status().textAdsAllowedScene);  // placed at the opening, removed at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
 
     runFor(1.0 + kFrame);
@@ -499,7 +505,7 @@ TEST_P(SceneRead01HandOverTest, TheFirstCloseWinsOverABounceStillRunning) {
     ASSERT_EQ(handOver.size(), 1u);
     EXPECT_EQ(handOver[0].str("transition"), "page_turn");
     EXPECT_EQ(handOver[0].str("scene"), "SceneRead02");
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_FALSE(NativeAds::status().textAdsAllowedScene);  // placed at the opening, removed at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
     EXPECT_EQ(engine::SimpleAudioPlayer::getInstance()->getEffectState(nextPageSound),
               engine::SimpleAudioPlayer::EffectState::Playing);

@@ -74,6 +74,8 @@ protected:
         const std::regex network(R"re("kind":"(http|download|webview)")re");
         const std::regex port(R"(127\.0\.0\.1:\d+)");
         for (std::string line; std::getline(in, line);) {
+            // The native-ad client's own geo lookup at launch is not the script's.
+            if (line.find(R"("id":"location.json")") != std::string::npos) continue;
             if (std::regex_search(line, network)) lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
         }
         return lines;
