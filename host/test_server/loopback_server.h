@@ -8,7 +8,9 @@
 // A path can be told to fail instead: answer 404, hang (answer nothing until
 // the server stops, so a client's timeout ends it), or cut the body short
 // (announce the whole length, send half, close). `refusingUrl` gives an
-// address whose connections are refused.
+// address whose connections are refused. In ".json", ".html" and ".txt"
+// files the text "{{base}}" is served as the server's own base address, so
+// a fixture reply can point at pictures on the same server whatever its port.
 //
 // Threads: the server answers on its own threads; every method may be called
 // from any thread. `stop` (and the destructor) ends hanging answers first.
