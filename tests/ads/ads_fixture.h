@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -112,6 +113,11 @@ protected:
     }
 
     std::string url(const std::string& path) const { return server->baseUrl() + path; }
+    void changeNetwork(const std::function<void(engine::NetworkSettings&)>& change) {
+        engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
+        change(settings);
+        engine::NetworkService::instance().setSettings(settings);
+    }
     void serve(const std::string& path, const std::string& text) { writeText(served + path, text); }
 
     // A reply with the five keys; each argument may be replaced.
