@@ -131,5 +131,16 @@ TEST_F(PlayerAdsTest, OfflineEveryRibbonShowsTheOfflineAdvertisementAndItsTapOpe
     EXPECT_TRUE(matching(events, "url", "", "").empty());
 }
 
+TEST(PlayerAdsOptionsTest, OnlineIsASwitchTheUsageNames) {
+    std::string args[] = {"player", "--online", "--server", "http://127.0.0.1:8080"};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data()};
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(4, argv, options, error)) << error;
+    EXPECT_TRUE(options.online);
+    EXPECT_FALSE(Options().online);
+    EXPECT_NE(usage().find("--online"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace player
