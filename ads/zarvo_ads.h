@@ -10,7 +10,7 @@
 // The first showInterstitial of a run shows nothing: it only clears
 // _isFirstAd (the main menu's first build is that request). _allowBanner
 // says whether a banner is wanted; the wrappers' banner callbacks
-// (ZarvoAdsListener) read it on the Java part's threads, so it is atomic.
+// (zarvo_ads_listener.h) read it on the Java part's threads, so it is atomic.
 // Everything else runs on the main thread. Nothing is cached: every call
 // looks its Java method up anew.
 #pragma once
@@ -51,18 +51,4 @@ public:
     // Back to the values the library starts with (tests and the player's
     // fresh runs; a phone loads the library once).
     static void restoreStartState();
-};
-
-// The callbacks the wrappers reach through the exported native functions
-// (zarvo_ads_listener.cpp). They run on whatever thread the Java part calls
-// them on, and share only ZarvoAds::_allowBanner with the main thread.
-class ZarvoAdsListener {
-public:
-    ZarvoAdsListener() = delete;
-
-    static void onInterstitialShown();
-    static void onInterstitialDismissed();
-    // Both hide the banner again while banners are not wanted.
-    static void onBannerLoaded();
-    static void onBannerFailedToLoad();
 };

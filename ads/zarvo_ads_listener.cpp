@@ -1,9 +1,10 @@
-// The native functions the ad-network wrappers of the Java part call, each
-// named after its Java class and method, and the listener they reach. Each
-// does its work on the calling (Java) thread.
+#include "ads/zarvo_ads_listener.h"
+
 #include <jni.h>
 
 #include "ads/zarvo_ads.h"
+
+// Each exported function only calls its listener target, on the calling thread.
 
 void ZarvoAdsListener::onInterstitialShown() {}
 
