@@ -1,4 +1,9 @@
+#include "ads/scene_more.h"
+#include "ads/scene_toko_zarvo.h"
 #include "core/screen_directory.h"
 
-// The advertising layer's screens (the web-view pages) register here as they are built.
-void registerAdsScreens() {}
+// The advertising layer's screens (the web-view pages).
+void registerAdsScreens() {
+    ScreenDirectory::registerScreen("SceneMore", &SceneMore::scene);
+    ScreenDirectory::registerScreen("SceneTokoZarvo", &SceneTokoZarvo::scene);
+}

@@ -559,6 +559,7 @@ NativeAds::Status NativeAds::status() {
     out.refreshTime = s.refreshTime;
     out.timer = s.timer;
     out.refreshCounter = s.refreshCounter;
+    out.removals = s.removals;
     out.nativeURL = s.nativeURL;
     out.jsonData = s.jsonData;
     out.location = s.location;

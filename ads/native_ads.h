@@ -102,6 +102,7 @@ public:
         bool timerEnabled, onProgress, adsReady, offlineMode, nativeLoaded, hasRegistered, isShowingOnlineAds;
         bool textAdsAllowedScene, iconAdsAllowedScene;
         int refreshTime, timer, refreshCounter;
+        unsigned long long removals;  // removeAds calls and fresh starts so far
         std::string nativeURL, jsonData, location, activeURL;
         std::string parsedIconUrl, parsedImpUrl, parsedUrl, parsedTitle, parsedAdvertiserName;
         std::string offlineTitle, offlineText, offlinePackage, offlineIconPath;

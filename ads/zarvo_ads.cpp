@@ -1,7 +1,6 @@
 #include "ads/zarvo_ads.h"
 
-#include <string>
-
+#include "core/java_classes.h"
 #include "engine/java/java_bridge.h"
 
 std::atomic<int> ZarvoAds::_AdServiceID{0};
@@ -11,27 +10,17 @@ int ZarvoAds::_crossInterstitialCounter = 0;
 
 namespace {
 
-const char* const kAdMobBanner = "AdMobBannerWrapper";
-const char* const kVmaxBanner = "VmaxBannerWrapperNoAPI";
-const char* const kKidozBanner = "KidozBannerWrapper";
-const char* const kAdMobInterstitial = "AdMobInterstitialAdsWrapper";
-const char* const kVmaxInterstitial = "VmaxInterstitialWrapper";
-const char* const kKidozInterstitial = "KidozInterstitialAdsWrapper";
-const char* const kAdMobTriggered = "AdMobTriggeredAdsWrapper";
-const char* const kVmaxInterstitialVideo = "VmaxInterstitialVideoWrapper";
-const char* const kChartboost = "ChartboostWrapper";
-
-std::string classPath(const char* wrapper) { return std::string(ZarvoAds::kClassPathPrefix) + wrapper; }
+using namespace java_classes;
 
 // ()V, (Z)V and ()Z: the three shapes every wrapper method has.
 void callVoid(const char* wrapper, const char* method) {
-    engine::JavaBridge::callStatic<void>(classPath(wrapper).c_str(), method);
+    engine::JavaBridge::callStatic<void>(wrapper, method);
 }
 void callVoid(const char* wrapper, const char* method, bool flag) {
-    engine::JavaBridge::callStatic<void>(classPath(wrapper).c_str(), method, flag);
+    engine::JavaBridge::callStatic<void>(wrapper, method, flag);
 }
 bool callTruth(const char* wrapper, const char* method) {
-    return engine::JavaBridge::callStatic<bool>(classPath(wrapper).c_str(), method);
+    return engine::JavaBridge::callStatic<bool>(wrapper, method);
 }
 
 // The banner wrapper of an id; null where the id has none.

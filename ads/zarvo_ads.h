@@ -5,7 +5,7 @@
 // The rule that matters: the ad-service id alone picks the wrapper class of
 // every call (0 AdMob, 1 Vmax, 2 Kidoz, 3 AdMob with Kidoz behind it; any
 // other id makes no Java call and a truth-valued operation answers false).
-// The app never changes it from 0.
+// The app never changes it from 0. The class paths are core/java_classes.h's.
 //
 // The first showInterstitial of a run shows nothing: it only clears
 // _isFirstAd (the main menu's first build is that request). _allowBanner
@@ -20,9 +20,6 @@
 class ZarvoAds {
 public:
     ZarvoAds() = delete;
-
-    // Full class paths are this prefix plus the wrapper's class name.
-    static constexpr const char* kClassPathPrefix = "com/zarvoworks/library/";
 
     static std::atomic<int> _AdServiceID;          // 0
     static bool _isFirstAd;                        // true

@@ -25,6 +25,14 @@ public:
     static const std::string& brandServer();
     // The app store's details page of an app, less its package id.
     static const std::string& appStoreDetailsPage();
+    // The maker's web store; its page for this app is base + "/PACKAGE/android".
+    static const std::string& webStoreServer();
+    // The scheme of the more-apps page's close link ("mevi-close://"), as the
+    // brand page writes it in its close link.
+    static const std::string& closeLinkScheme();
+    // The maker's web domain (a host name, no scheme): the web-store page
+    // keeps links to it and its subdomains in its web view.
+    static const std::string& makerWebDomain();
 
     // The sticker set's page: host + "/stickershop/product/" + product id + "/id".
     // A host or product id that would change more than its own part of the

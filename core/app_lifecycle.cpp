@@ -7,6 +7,7 @@
 #include "core/zarvo_audio.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/scheduler.h"
 #include "engine/director/view.h"
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
@@ -83,7 +84,17 @@ bool AppLifecycle::launch() {
     return true;
 }
 
+namespace {
+
+// The Java part's pause and resume wait in the main-thread queue; one that
+// came before this engine step takes effect before it, so the steps act in
+// the order they arrived.
+void applyWaitingJavaSteps() { engine::Director::getInstance()->getScheduler()->drainMainThreadQueue(); }
+
+}  // namespace
+
 void AppLifecycle::enterBackground() {
+    applyWaitingJavaSteps();
     engine::Director::getInstance()->stopAnimation();
     ZarvoAudio::pauseAllEffects();
     if (ZarvoAudio::isBackgroundMusicPlaying()) {
@@ -93,6 +104,7 @@ void AppLifecycle::enterBackground() {
 }
 
 void AppLifecycle::enterForeground() {
+    applyWaitingJavaSteps();
     engine::Director::getInstance()->startAnimation();
     ZarvoAudio::resumeAllEffects();
     if (musicPausedByBackground) {

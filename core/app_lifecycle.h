@@ -2,6 +2,10 @@
 // background and foreground to. The library's start hook makes it (replacing
 // any earlier one). DuvozovoRirevivArovurav receives the Java device
 // wrapper's pause, resume and screenshot callbacks.
+//
+// The four pause and resume steps act in the order they arrive: the Java
+// callbacks reach the main thread through its queue, and the background and
+// foreground steps first apply what waits there.
 #pragma once
 
 #include "engine/platform/application.h"

@@ -8,4 +8,10 @@ bool showNaration = true;
 bool playVoice = false;
 bool autoPlay = false;
 
+void setReadingMode(ReadingMode mode) {
+    playVoice = true;
+    autoPlay = mode == ReadingMode::Auto;
+    showNaration = mode == ReadingMode::ReadItMyself;
+}
+
 }  // namespace CustomVar

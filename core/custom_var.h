@@ -17,4 +17,11 @@ extern bool playVoice;
 // Auto mode: pages read and animate themselves and turn on their own.
 extern bool autoPlay;
 
+// The main menu's two reading modes.
+enum class ReadingMode { Auto, ReadItMyself };
+// The three reading flags as a mode choice leaves them for the page it
+// opens: the voice plays in both; auto mode reads on its own without the
+// text panel, read-it-myself shows the panel and waits for the child.
+void setReadingMode(ReadingMode mode);
+
 }  // namespace CustomVar

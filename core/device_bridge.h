@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/java_classes.h"
+
 extern "C" {
 
 // Device wrapper (com/zarvoworks/wrapper/VezoraruRuvezaz).
@@ -70,20 +72,3 @@ void shareFB();
 
 }  // extern "C"
 
-namespace java_classes {
-constexpr const char* kDeviceWrapper = "com/zarvoworks/wrapper/VezoraruRuvezaz";
-constexpr const char* kFirebase = "com/zarvoworks/library/FirebaseWrapper";
-constexpr const char* kAnalytics = "com/zarvoworks/library/AnalyticsWrapper";
-constexpr const char* kVmaxBanner = "com/zarvoworks/library/VmaxBannerWrapperNoAPI";
-constexpr const char* kChartboost = "com/zarvoworks/library/ChartboostWrapper";
-constexpr const char* kVmaxInterstitialVideo = "com/zarvoworks/library/VmaxInterstitialVideoWrapper";
-constexpr const char* kAdMobRewardedVideo = "com/zarvoworks/library/AdMobRewardedVideoWrapper";
-constexpr const char* kVmaxInterstitial = "com/zarvoworks/library/VmaxInterstitialWrapper";
-constexpr const char* kAdMobTriggered = "com/zarvoworks/library/AdMobTriggeredAdsWrapper";
-constexpr const char* kAdMobBanner = "com/zarvoworks/library/AdMobBannerWrapper";
-constexpr const char* kFacebook = "com/zarvoworks/library/FacebookWrapper";
-constexpr const char* kAdMobInterstitial = "com/zarvoworks/library/AdMobInterstitialAdsWrapper";
-constexpr const char* kGameServices = "com/zarvoworks/wrapper/RiravozaDeriRavod";
-constexpr const char* kNotifications = "com/zarvoworks/toraveli/AppActivity";
-constexpr const char* kSharing = "com/vostrum/fenmarrow/AppActivity";
-}  // namespace java_classes

@@ -20,7 +20,6 @@ std::map<std::string, ScreenDirectory::SceneFactory>& table() {
 std::map<std::string, ScreenDirectory::SceneFactory>& registeredTable() {
     static std::once_flag once;
     std::call_once(once, [] {
-        registerPlaceholderScreens();
         registerStoryScreens();
         registerNavigationScreens();
         registerGameScreens();

@@ -1,9 +1,8 @@
 // The app's one directory of screens. A screen is named by its class name
 // (which is also its analytics screen name) and built through here, so no
 // subsystem includes another subsystem's screen headers. Each subsystem
-// registers its own screens; the placeholders register the screens that are
-// not built yet first, and a real screen replaces its placeholder by
-// registering under the same name.
+// registers its own screens; registering under a name that is taken
+// replaces the screen there (tests put stand-ins in this way).
 //
 // Only the main thread builds screens; the first use registers everything.
 #pragma once
@@ -38,7 +37,6 @@ public:
 engine::Scene* sceneWithScreen(engine::Layer* screen);
 
 // Each subsystem's registration, called once, in this order, by the directory.
-void registerPlaceholderScreens();
 void registerStoryScreens();
 void registerNavigationScreens();
 void registerGameScreens();

@@ -6,9 +6,8 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
-#include "engine/actions/actions.h"
+#include "core/scale_steps.h"
 #include "engine/base/types.h"
 
 namespace navigation {
@@ -19,19 +18,9 @@ struct Picture {
     engine::Vec2 place;
 };
 
-struct ScaleStep {
-    float scale;
-    float seconds;
-};
-
-// The steps in order, as one sequence (its length is the sum of the steps).
-template <std::size_t N>
-engine::FiniteTimeAction* scaleSequence(const std::array<ScaleStep, N>& steps) {
-    std::vector<engine::FiniteTimeAction*> scalings;
-    scalings.reserve(N);
-    for (const ScaleStep& step : steps) scalings.push_back(engine::ScaleTo::create(step.seconds, step.scale));
-    return engine::Sequence::create(scalings);
-}
+// The steps and their sequence are every screen's (core/scale_steps.h).
+using ::ScaleStep;
+using ::scaleSequence;
 
 template <std::size_t N>
 constexpr float lengthOf(const std::array<ScaleStep, N>& steps) {

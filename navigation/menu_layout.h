@@ -1,5 +1,6 @@
-// What the main menu shows and where: its pictures, their places and the
-// timings of its bounces, as tables the menu's code reads.
+// What the main menu shows, where and when: its pictures, their places, its
+// sounds and the timings of its moves, as tables the menu's code reads.
+// Durations are seconds of the virtual clock.
 //
 // Places are design-space points (1024 x 768, origin bottom left) of the
 // menu layer, except the children of a panel, which are placed in their
@@ -9,6 +10,7 @@
 
 #include <array>
 
+#include "core/scale_steps.h"
 #include "engine/base/types.h"
 
 namespace menu_layout {
@@ -98,15 +100,113 @@ constexpr Picture reviewButton{"ButtonReview.png", {512, 200}};
 constexpr Picture exitButton{"ButtonKeluar.png", {125, 715}};
 
 // --- bounces ---------------------------------------------------------------------------
-struct BounceStep {
-    float scale;
+// A touched button bounces as on every screen (kButtonBounce); a chosen game
+// button bounces larger.
+using Bounce = std::array<ScaleStep, 5>;
+constexpr Bounce gameButtonBounce{{{1.45f, 0.15f}, {0.65f, 0.1f}, {1.15f, 0.1f}, {0.85f, 0.075f}, {1.0f, 0.075f}}};
+
+// --- sounds ----------------------------------------------------------------------------
+constexpr const char* touchSound = "sfx/touch";
+constexpr const char* titleSound = "sfx/title";
+constexpr const char* motherSound = "sfx/Ibu";
+constexpr const char* girlSound = "sfx/Shared/01Anak";
+constexpr const char* gamePickerSound = "sfx/title_pilih_bermain";
+constexpr const char* themeMusic = "sfx/theme";
+
+// --- timings ---------------------------------------------------------------------------
+// The menu takes no touch for this long after it opens.
+constexpr float openingFreeze = 0.5f;
+// A mode or game choice hands over this long after the touch.
+constexpr float handOverDelay = 0.5f;
+// The hand-overs' fades.
+constexpr double storyFade = 1.0;
+constexpr double gameFade = 1.0;
+constexpr double parentGateFade = 0.5;
+constexpr double storeFade = 0.25;
+
+// The characters' own rhythm, one cycle every 8.8 s: the mother hops after
+// the first wait, the girl after the second, then the third rounds it off.
+constexpr float motherHopWait = 4.3f;
+constexpr float girlHopWait = 1.5f;
+constexpr float rhythmRest = 3.0f;
+// A hop: moves by these heights, one after the other, ending where it began.
+struct HopStep {
     float seconds;
+    float rise;
 };
-// A touched button: 1.3, 0.5, 1.0, 0.7, 1.0.
-constexpr std::array<BounceStep, 5> buttonBounce{
-    {{1.3f, 0.15f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {0.7f, 0.075f}, {1.0f, 0.075f}}};
-// A chosen game button bounces larger.
-constexpr std::array<BounceStep, 5> gameButtonBounce{
-    {{1.45f, 0.15f}, {0.65f, 0.1f}, {1.15f, 0.1f}, {0.85f, 0.075f}, {1.0f, 0.075f}}};
+constexpr std::array<HopStep, 6> hop{{{0.4f, -20}, {0.15f, 20}, {0.15f, -10}, {0.15f, 10}, {0.1f, -10}, {0.1f, 10}}};
+
+// The title floats up and down by titleFloat, each way in titleFloatSeconds.
+constexpr float titleFloat = 50;
+constexpr float titleFloatSeconds = 3.5f;
+// A touched title shrinks to 0.8, bounces to 0.7, and is ready again after titleRest.
+constexpr float titleShrinkScale = 0.8f;
+constexpr float titleShrinkSeconds = 1.0f;
+constexpr float titleBounceScale = 0.7f;
+constexpr float titleBounceSeconds = 0.75f;
+constexpr float titleRest = 3.4f;
+// The star burst of a touched title.
+struct Burst {
+    int particles;
+    float seconds;
+    float spin;
+    float tangentialAccel;
+    engine::Vec2 placeVariance;
+    float speed;
+    float speedVariance;
+    float life;
+    float lifeVariance;
+};
+constexpr const char* burstPicture = "SplashStar.png";
+constexpr Burst titleBurst{100, 0.5f, 360, 100, {30, 10}, 100, 150, 0.7f, 0.8f};
+
+// The parent button and the music toggle slide in by entranceMove.
+constexpr float entranceSeconds = 0.5f;
+constexpr float parentButtonEntranceDelay = 0.5f;
+constexpr float musicToggleEntranceDelay = 0.65f;
+// The store button fades in and shrinks from storeButtonStartScale to 1.
+constexpr float storeButtonStartScale = 1.3f;
+constexpr float storeButtonEntranceDelay = 0.45f;
+constexpr float storeButtonEntranceSeconds = 0.25f;
+
+// The glows behind the selected preview turn once in these times, one each way.
+constexpr float glowTurnSeconds = 10.0f;
+constexpr float secondGlowTurnSeconds = 5.0f;
+// The selected preview pulses to previewPulseScale and back, each way in this time.
+constexpr float previewPulseSeconds = 0.5f;
+
+// A picker comes down bouncing and goes up easing out.
+constexpr float pickerDropSeconds = 1.0f;
+constexpr float pickerRaiseSeconds = 0.8f;
+constexpr float pickerRaiseEaseRate = 0.5f;
+// The page picker's mode buttons fade in after the drop begins; its close fades them out.
+constexpr float modeButtonsFadeInDelay = 0.7f;
+constexpr float modeButtonsFadeInSeconds = 0.3f;
+constexpr float modeButtonsFadeOutDelay = 0.5f;
+constexpr float modeButtonsFadeOutSeconds = 0.3f;
+constexpr float pagePickerTitleDelay = 0.8f;
+constexpr float pagePickerTitleSeconds = 0.5f;
+// The game picker's title fades in and turns upright.
+constexpr float gamePickerTitleDelay = 0.6f;
+constexpr float gamePickerTitleFadeSeconds = 0.5f;
+constexpr float gamePickerTitleTurnSeconds = 0.6f;
+
+// The menu exit dialog comes down and goes up in dialogMoveSeconds; then the
+// button bar slides in and the exit button grows. The menu takes touches
+// again once the dialog has settled.
+constexpr float dialogMoveSeconds = 0.5f;
+constexpr float buttonBarDelay = 0.5f;
+constexpr float buttonBarSeconds = 0.25f;
+constexpr float exitButtonDelay = 0.75f;
+constexpr float exitButtonSeconds = 0.25f;
+constexpr float dialogShownSettle = 1.5f;
+constexpr float dialogHiddenSettle = 1.0f;
+// The exit-ad dialog moves on its own; the menu waits this long either way.
+// It shows on the menu's own pictures, at this z order.
+constexpr float exitAdsSettle = 0.5f;
+constexpr int exitAdsZ = 99;
+// The review button breathes: narrower and back, each way in this time.
+constexpr float reviewBreathSeconds = 1.0f;
+constexpr float reviewBreathScaleX = 0.95f;
 
 }  // namespace menu_layout

@@ -3,11 +3,11 @@
 #include "core/global_var.h"
 #include "core/zarvo_audio.h"
 #include "engine/actions/actions.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "navigation/screen_pictures.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 
 using namespace engine;
 
@@ -20,15 +20,8 @@ bool SceneBye::init() {
     background->setPosition(512, 384);
     addChild(background);
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [](Touch*, Event*) { return true; };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    // Every touch and key is taken and does nothing.
+    listenToTouchesAndKeys(this, [](Touch*, Event*) { return true; }, nullptr);
 
     mascot = packSprite("SplashMevi.png");
     mascot->setPosition(512, 384);

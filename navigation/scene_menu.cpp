@@ -6,7 +6,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -14,7 +16,8 @@
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
+#include "engine/input/key_code.h"
+#include "engine/input/touch.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -33,14 +36,7 @@ namespace layout = menu_layout;
 
 namespace {
 
-constexpr const char* touchSound = "sfx/touch";
-constexpr float handOverDelay = 0.5f;
-
-enum Panel { MainScreen = 1, GamePicker = 2, PagePicker = 3, ExitDialog = 4 };
-enum ExitDialogState { NoExitDialog = 0, ExitDialogShown = 1, ExitDialogMoving = 99 };
-enum Choice { ChoseGame = 0, ChoseStory = 1 };
-
-void playTouchSound() { ZarvoAudio::playEffect(touchSound, false); }
+void playTouchSound() { ZarvoAudio::playEffect(layout::touchSound, false); }
 
 // Hit test by bounding box, in the node's parent's space.
 bool hits(const Node* node, const Vec2& world) {
@@ -50,11 +46,21 @@ bool hits(const Node* node, const Vec2& world) {
     return node->getBoundingBox().containsPoint(point);
 }
 
-template <std::size_t N>
-FiniteTimeAction* bounceOf(const std::array<layout::BounceStep, N>& steps) {
-    std::vector<FiniteTimeAction*> scalings;
-    for (const layout::BounceStep& step : steps) scalings.push_back(ScaleTo::create(step.seconds, step.scale));
-    return Sequence::create(scalings);
+FiniteTimeAction* after(float seconds, const std::function<void()>& then) {
+    return Sequence::create({DelayTime::create(seconds), CallFunc::create(then)});
+}
+
+// A hop that ends where it began.
+FiniteTimeAction* hop(const std::function<void()>& finish) {
+    std::vector<FiniteTimeAction*> steps;
+    for (const layout::HopStep& step : layout::hop) steps.push_back(MoveBy::create(step.seconds, Vec2(0, step.rise)));
+    steps.push_back(CallFunc::create(finish));
+    return Sequence::create(steps);
+}
+
+// Moves a dimmer picture down into the window, or back up out of it.
+MoveBy* panelMove(float seconds, float direction) {
+    return MoveBy::create(seconds, Vec2(0, direction * layout::panelDrop));
 }
 
 Sprite* placedSprite(const layout::Picture& picture) {
@@ -111,23 +117,19 @@ bool SceneMenu::init() {
 
     // The characters' own rhythm: one cycle every 8.8 s.
     background->runAction(RepeatForever::create(Sequence::create(
-        {DelayTime::create(4.3f), CallFunc::create([this] { playAnimCharaA(); }), DelayTime::create(1.5f),
-         CallFunc::create([this] { playAnimCharaC(); }), DelayTime::create(3.0f)})));
+        {DelayTime::create(layout::motherHopWait), CallFunc::create([this] { playAnimCharaA(); }),
+         DelayTime::create(layout::girlHopWait), CallFunc::create([this] { playAnimCharaC(); }),
+         DelayTime::create(layout::rhythmRest)})));
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](KeyCode code, Event* event) { onKeyPressed(code, event); }, nullptr,
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); });
 
     ZarvoCrossAdsSide::add(this, ZarvoCrossAdsSide::Left, 0);
 
     buildStoreButton();
+    buildButtonTables();
 
     playOpening();
     return true;
@@ -156,11 +158,11 @@ void SceneMenu::buildMainScreen() {
     buttonMenu->addChild(musicToggle);
 
     auto slideIn = [](float delay) {
-        return Sequence::create(
-            {DelayTime::create(delay), EaseBackOut::create(MoveBy::create(0.5f, layout::entranceMove))});
+        return Sequence::create({DelayTime::create(delay),
+                                 EaseBackOut::create(MoveBy::create(layout::entranceSeconds, layout::entranceMove))});
     };
-    parentButton->runAction(slideIn(0.5f));
-    musicToggle->runAction(slideIn(0.65f));
+    parentButton->runAction(slideIn(layout::parentButtonEntranceDelay));
+    musicToggle->runAction(slideIn(layout::musicToggleEntranceDelay));
 }
 
 Sprite* SceneMenu::makeDimmer() {
@@ -233,7 +235,8 @@ void SceneMenu::buildExitDialog() {
     reviewButton->setCascadeColorEnabled(true);
     reviewButton->setCascadeOpacityEnabled(true);
     reviewButton->runAction(RepeatForever::create(
-        Sequence::create({ScaleTo::create(1.0f, 0.95f, 1.0f), ScaleTo::create(1.0f, 1.0f, 1.0f)})));
+        Sequence::create({ScaleTo::create(layout::reviewBreathSeconds, layout::reviewBreathScaleX, 1.0f),
+                          ScaleTo::create(layout::reviewBreathSeconds, 1.0f, 1.0f)})));
     exitDialog->addChild(reviewButton);
 
     exitButton = placedSprite(layout::exitButton);
@@ -276,29 +279,30 @@ void SceneMenu::buildStoreButton() {
                              window.height - size.height / 2 - layout::storeButtonMargin);
     buttonMenu->addChild(storeButton);
 
-    storeButton->setScale(1.3f);
+    storeButton->setScale(layout::storeButtonStartScale);
     storeButton->setOpacity(0);
-    storeButton->runAction(
-        Sequence::create({DelayTime::create(0.45f),
-                          Spawn::create({FadeIn::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))})}));
+    storeButton->runAction(Sequence::create(
+        {DelayTime::create(layout::storeButtonEntranceDelay),
+         Spawn::create({FadeIn::create(layout::storeButtonEntranceSeconds),
+                        EaseBackOut::create(ScaleTo::create(layout::storeButtonEntranceSeconds, 1.0f))})}));
 }
 
 // ---------------------------------------------------------------- main screen
 
 void SceneMenu::changeBtnAktif(int panel) {
     if (panel == MainScreen) {
-        panelState = panel;
+        panelState = MainScreen;
         ZarvoCrossAdsSide::setVisible(this, true);
         buttonMenu->setEnabled(true);
     } else if (panel == GamePicker || panel == PagePicker || panel == ExitDialog) {
-        panelState = panel;
+        panelState = static_cast<Panel>(panel);
         ZarvoCrossAdsSide::setVisible(this, false);
         buttonMenu->setEnabled(false);
     }
 }
 
 void SceneMenu::playOpening() {
-    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] { afterOpening(); }),
+    runAction(Sequence::create({DelayTime::create(layout::openingFreeze), CallFunc::create([this] { afterOpening(); }),
                                 CallFunc::create([this] { aniTitle(); })}));
 
     if (previewCount > 0) {
@@ -306,46 +310,48 @@ void SceneMenu::playOpening() {
         glow1->setPosition(selected);
         glow2->setPosition(selected);
     }
-    glow1->runAction(RepeatForever::create(RotateBy::create(10.0f, 360.0f)));
-    glow2->runAction(RepeatForever::create(RotateBy::create(5.0f, -360.0f)));
+    glow1->runAction(RepeatForever::create(RotateBy::create(layout::glowTurnSeconds, 360.0f)));
+    glow2->runAction(RepeatForever::create(RotateBy::create(layout::secondGlowTurnSeconds, -360.0f)));
 }
 
 void SceneMenu::afterOpening() {
     frozen = false;
     const Vec2 rest = title->getPosition();
-    title->runAction(
-        RepeatForever::create(Sequence::create({EaseSineInOut::create(MoveTo::create(3.5f, rest + Vec2(0, 50))),
-                                                EaseSineInOut::create(MoveTo::create(3.5f, rest - Vec2(0, 50)))})));
+    const Vec2 lift(0, layout::titleFloat);
+    title->runAction(RepeatForever::create(
+        Sequence::create({EaseSineInOut::create(MoveTo::create(layout::titleFloatSeconds, rest + lift)),
+                          EaseSineInOut::create(MoveTo::create(layout::titleFloatSeconds, rest - lift))})));
 }
 
 void SceneMenu::aniTitle() {
     if (!titleReady) return;
     titleReady = false;
-    ZarvoAudio::playEffect("sfx/title", false);
+    ZarvoAudio::playEffect(layout::titleSound, false);
 
-    title->runAction(
-        Sequence::create({ScaleTo::create(1.0f, 0.8f), EaseBounceOut::create(ScaleTo::create(0.75f, 0.7f))}));
-    titleEndAction =
-        title->runAction(Sequence::create({DelayTime::create(3.4f), CallFunc::create([this] { bTitleEnd(); })}));
+    title->runAction(Sequence::create(
+        {ScaleTo::create(layout::titleShrinkSeconds, layout::titleShrinkScale),
+         EaseBounceOut::create(ScaleTo::create(layout::titleBounceSeconds, layout::titleBounceScale))}));
+    titleEndAction = title->runAction(after(layout::titleRest, [this] { bTitleEnd(); }));
 
+    const layout::Burst& look = layout::titleBurst;
     ParticleSystem* burst = ParticleExplosion::create();
-    ZarvoRes::setParticleTexture(burst, "SplashStar.png");
+    ZarvoRes::setParticleTexture(burst, layout::burstPicture);
     if (burstPlace == 1) {
         burst->setPosition(title->getPosition());
         burstPlace = 2;
     } else {
         burst->setPosition(lastTouch);
     }
-    burst->setTotalParticles(100);
-    burst->setDuration(0.5f);
+    burst->setTotalParticles(look.particles);
+    burst->setDuration(look.seconds);
     burst->setBlendAdditive(true);
-    burst->setStartSpin(360);
-    burst->setTangentialAccel(100);
-    burst->setPosVar(Vec2(30, 10));
-    burst->setSpeed(100);
-    burst->setSpeedVar(150);
-    burst->setLife(0.7f);
-    burst->setLifeVar(0.8f);
+    burst->setStartSpin(look.spin);
+    burst->setTangentialAccel(look.tangentialAccel);
+    burst->setPosVar(look.placeVariance);
+    burst->setSpeed(look.speed);
+    burst->setSpeedVar(look.speedVariance);
+    burst->setLife(look.life);
+    burst->setLifeVar(look.lifeVariance);
     addChild(burst, 0);
 }
 
@@ -360,20 +366,10 @@ void SceneMenu::cancelTitleEnd() {
     titleEndAction.reset();
 }
 
-namespace {
-// A hop that ends where it began.
-FiniteTimeAction* hop(const std::function<void()>& finish) {
-    return Sequence::create({MoveBy::create(0.4f, Vec2(0, -20)), MoveBy::create(0.15f, Vec2(0, 20)),
-                             MoveBy::create(0.15f, Vec2(0, -10)), MoveBy::create(0.15f, Vec2(0, 10)),
-                             MoveBy::create(0.1f, Vec2(0, -10)), MoveBy::create(0.1f, Vec2(0, 10)),
-                             CallFunc::create(finish)});
-}
-}  // namespace
-
 void SceneMenu::playAnimCharaA() {
     if (!motherReady) return;
     motherReady = false;
-    ZarvoAudio::playEffect("sfx/Ibu", false);
+    ZarvoAudio::playEffect(layout::motherSound, false);
     mother->runAction(hop([this] { bCharaAFinish(); }));
 }
 
@@ -382,13 +378,13 @@ void SceneMenu::bCharaAFinish() { motherReady = true; }
 void SceneMenu::playAnimCharaC() {
     if (!girlReady) return;
     girlReady = false;
-    ZarvoAudio::playEffect("sfx/Shared/01Anak", false);
+    ZarvoAudio::playEffect(layout::girlSound, false);
     girl->runAction(hop([this] { bCharaCFinish(); }));
 }
 
 void SceneMenu::bCharaCFinish() { girlReady = true; }
 
-void SceneMenu::bounce(Node* button) { button->runAction(bounceOf(layout::buttonBounce)); }
+void SceneMenu::bounce(Node* button) { button->runAction(buttonBounce()); }
 
 bool SceneMenu::claimHandOver() {
     if (handOverClaimed || !CustomVar::isReplacable) return false;
@@ -397,100 +393,117 @@ bool SceneMenu::claimHandOver() {
     return true;
 }
 
+// ---------------------------------------------------------------- button tables
+
+void SceneMenu::buildButtonTables() {
+    using Sound = Button::Sound;
+
+    mainScreenButtons = {
+        Button(gamesButton).plays(Sound::TouchAlone).bounces().pressed()
+            .onBegin([this] { cancelTitleEnd(); })
+            .onEnd([this] { openGamePicker(); }),
+        Button(storyButton).plays(Sound::TouchAlone).bounces().pressed()
+            .onBegin([this] {
+                changeStory(0);
+                cancelTitleEnd();
+            })
+            .onEnd([this] { openPagePicker(); }),
+        // The parent gate comes once the bounce is over; nothing may start meanwhile.
+        Button(parentButton).handingOver().plays(Sound::TouchAlone).bounces()
+            .onBegin([this] {
+                frozen = true;
+                cancelTitleEnd();
+            })
+            .afterBounce([this] { showForParents(); }),
+        // A title that is still animating lets the touch through to the characters.
+        Button(title).onlyWhile([this] { return titleReady; }).pressed().onBegin([this] { aniTitle(); }),
+        Button(mother).onBegin([this] { playAnimCharaA(); }),
+        Button(girl).onBegin([this] { playAnimCharaC(); }),
+    };
+
+    pagePickerButtons = {
+        Button(pageCloseButton).plays(Sound::TouchAlone).bounces().pressed()
+            .onBegin([this] { bTitleEnd(); })
+            .onEnd([this] { closePagePicker(); }),
+        Button(autoButton).plays(Sound::Touch).bounces().pressed().onEnd([this] { chooseReadingMode(true); }),
+        Button(readButton).plays(Sound::Touch).bounces().pressed().onEnd([this] { chooseReadingMode(false); }),
+    };
+    for (int i = 0; i < previewCount; ++i) {
+        pagePickerButtons.push_back(
+            Button(previews[i]).plays(Sound::Touch).pressed().onBegin([this, i] { changeStory(i); }));
+    }
+
+    gamePickerButtons = {
+        Button(gameCloseButton).plays(Sound::TouchAlone).bounces().pressed()
+            .onBegin([this] { bTitleEnd(); })
+            .onEnd([this] { closeGamePicker(); }),
+    };
+    for (std::size_t i = 0; i < gameButtons.size(); ++i) {
+        // Chosen as the touch begins; the sound and the larger bounce come with the choice.
+        gamePickerButtons.push_back(
+            Button(gameButtons[i]).handingOver().onBegin([this, i] { chooseGame(static_cast<int>(i)); }));
+    }
+
+    exitDialogButtons = {
+        Button(dialogCloseButton).bounces().pressed().onEnd([this] { ButtonCloseCb(dialogCloseButton); }),
+        Button(reviewButton).plays(Sound::Touch).bounces().pressed().onEnd([this] {
+            showRate();
+            pressedOnButton = false;
+        }),
+        Button(exitButton).plays(Sound::Touch).bounces().pressed().onEnd([this] {
+            showExit();
+            pressedOnButton = false;
+        }),
+    };
+}
+
+const std::vector<SceneMenu::Button>* SceneMenu::buttonsOf(Panel panel) const {
+    switch (panel) {
+        case MainScreen: return &mainScreenButtons;
+        case GamePicker: return &gamePickerButtons;
+        case PagePicker: return &pagePickerButtons;
+        case ExitDialog: return &exitDialogButtons;
+    }
+    return nullptr;
+}
+
 // -------------------------------------------------------------------- touches
 
 bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
     const Vec2 world = touch->getLocation();
     lastTouch = convertToNodeSpace(world);
     if (frozen) return false;
-    if (exitState != NoExitDialog) {
-        // The exit-ad dialog answers its own buttons.
-        return panelState == ExitDialog ? touchBeganInExitDialog(world) : false;
+    // While an exit dialog is up, only the menu's own answers its buttons.
+    if (exitState != NoExitDialog && panelState != ExitDialog) return false;
+    const std::vector<Button>* buttons = buttonsOf(panelState);
+    if (!buttons) return true;
+    for (const Button& button : *buttons) {
+        if ((!button.answers || button.answers()) && hits(button.node, world)) return touchBeganOn(button);
     }
-    switch (panelState) {
-        case MainScreen:
-            return touchBeganOnMainScreen(world);
-        case GamePicker:
-            return touchBeganInGamePicker(world);
-        case PagePicker:
-            return touchBeganInPagePicker(world);
-        default:
-            return touchBeganInExitDialog(world);
-    }
+    return true;
+}
+
+bool SceneMenu::touchBeganOn(const Button& button) {
+    if (button.claimsHandOver && !claimHandOver()) return false;
+    if (button.began) button.began();
+    if (button.sound == Button::TouchAlone) ZarvoAudio::stopAllEffects();
+    if (button.sound != Button::Silent) playTouchSound();
+    if (button.bounce) button.node->runAction(scaleSequence(*button.bounce, button.bounced));
+    if (button.countsPress) pressedOnButton = true;
+    return true;
 }
 
 void SceneMenu::onTouchEnded(Touch* touch, Event*) {
     if (!pressedOnButton) return;
     ZarvoAudio::playMainTheme();
     const Vec2 world = touch->getLocation();
-    switch (panelState) {
-        case MainScreen:
-            touchEndedOnMainScreen(world);
-            break;
-        case GamePicker:
-            touchEndedInGamePicker(world);
-            break;
-        case PagePicker:
-            touchEndedInPagePicker(world);
-            break;
-        case ExitDialog:
-            touchEndedInExitDialog(world);
-            break;
-        default:
-            break;
-    }
-}
-
-bool SceneMenu::touchBeganOnMainScreen(const Vec2& world) {
-    if (hits(gamesButton, world)) {
-        ZarvoAudio::stopAllEffects();
-        playTouchSound();
-        cancelTitleEnd();
-        bounce(gamesButton);
-        pressedOnButton = true;
-        return true;
-    }
-    if (hits(storyButton, world)) {
-        changeStory(0);
-        cancelTitleEnd();
-        ZarvoAudio::stopAllEffects();
-        playTouchSound();
-        bounce(storyButton);
-        pressedOnButton = true;
-        return true;
-    }
-    if (hits(parentButton, world)) {
-        if (!claimHandOver()) return false;
-        frozen = true;
-        cancelTitleEnd();
-        ZarvoAudio::stopAllEffects();
-        playTouchSound();
-        parentButton->runAction(
-            Sequence::create({bounceOf(layout::buttonBounce), CallFunc::create([this] { showForParents(); })}));
-        return true;
-    }
-    // A title that is still animating lets the touch through to the characters.
-    if (titleReady && hits(title, world)) {
-        aniTitle();
-        pressedOnButton = true;
-        return true;
-    }
-    if (hits(mother, world)) {
-        playAnimCharaA();
-        return true;
-    }
-    if (hits(girl, world)) {
-        playAnimCharaC();
-        return true;
-    }
-    return true;
-}
-
-void SceneMenu::touchEndedOnMainScreen(const Vec2& world) {
-    if (hits(gamesButton, world)) {
-        openGamePicker();
-    } else if (hits(storyButton, world)) {
-        openPagePicker();
+    const std::vector<Button>* buttons = buttonsOf(panelState);
+    if (!buttons) return;
+    for (const Button& button : *buttons) {
+        if (button.ended && (!button.answers || button.answers()) && hits(button.node, world)) {
+            button.ended();
+            return;
+        }
     }
 }
 
@@ -506,8 +519,9 @@ void SceneMenu::changeStory(int index) {
         previews[i]->stopAllActions();
         previews[i]->setScale(layout::previewScale);
     }
-    previews[index]->runAction(RepeatForever::create(Sequence::create(
-        {ScaleTo::create(0.5f, layout::previewPulseScale), ScaleTo::create(0.5f, layout::previewScale)})));
+    previews[index]->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(layout::previewPulseSeconds, layout::previewPulseScale),
+                          ScaleTo::create(layout::previewPulseSeconds, layout::previewScale)})));
     glow1->setPosition(previews[index]->getPosition());
     glow2->setPosition(previews[index]->getPosition());
 }
@@ -517,121 +531,74 @@ void SceneMenu::openPagePicker() {
     // The touch that began on the story button selected page 1 already; one
     // that began elsewhere did not.
     if (pageIndex != 0) changeStory(0);
-    pagePicker->runAction(EaseBounceOut::create(MoveBy::create(1.0f, Vec2(0, -layout::panelDrop))));
+    pagePicker->runAction(EaseBounceOut::create(panelMove(layout::pickerDropSeconds, -1)));
     autoButton->setOpacity(0);
     readButton->setOpacity(0);
     pageTitle->setScaleX(0);
-    autoButton->runAction(Sequence::create({DelayTime::create(0.7f), FadeIn::create(0.3f)}));
-    readButton->runAction(Sequence::create({DelayTime::create(0.7f), FadeIn::create(0.3f)}));
-    pageTitle->runAction(Sequence::create({DelayTime::create(0.8f), EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))}));
+    for (Sprite* modeButton : {autoButton, readButton}) {
+        modeButton->runAction(Sequence::create(
+            {DelayTime::create(layout::modeButtonsFadeInDelay), FadeIn::create(layout::modeButtonsFadeInSeconds)}));
+    }
+    pageTitle->runAction(
+        Sequence::create({DelayTime::create(layout::pagePickerTitleDelay),
+                          EaseBackOut::create(ScaleTo::create(layout::pagePickerTitleSeconds, 1.0f))}));
     pressedOnButton = false;
 }
 
 void SceneMenu::openGamePicker() {
     changeBtnAktif(GamePicker);
-    gamePicker->runAction(EaseBounceOut::create(MoveBy::create(1.0f, Vec2(0, -layout::panelDrop))));
+    gamePicker->runAction(EaseBounceOut::create(panelMove(layout::pickerDropSeconds, -1)));
     gameTitle->setOpacity(0);
     gameTitle->setRotation(layout::gamePickerTitleTilt);
-    gameTitle->runAction(
-        Sequence::create({DelayTime::create(0.6f),
-                          Spawn::create({FadeIn::create(0.5f), EaseBounceOut::create(RotateTo::create(0.6f, 0.0f))})}));
-    ZarvoAudio::playEffect("sfx/title_pilih_bermain", false);
+    gameTitle->runAction(Sequence::create(
+        {DelayTime::create(layout::gamePickerTitleDelay),
+         Spawn::create({FadeIn::create(layout::gamePickerTitleFadeSeconds),
+                        EaseBounceOut::create(RotateTo::create(layout::gamePickerTitleTurnSeconds, 0.0f))})}));
+    ZarvoAudio::playEffect(layout::gamePickerSound, false);
+    pressedOnButton = false;
+}
+
+void SceneMenu::closePagePicker() {
+    changeBtnAktif(MainScreen);
+    raisePicker(pagePicker);
+    for (Sprite* modeButton : {autoButton, readButton}) {
+        modeButton->runAction(Sequence::create(
+            {DelayTime::create(layout::modeButtonsFadeOutDelay), FadeOut::create(layout::modeButtonsFadeOutSeconds)}));
+    }
+    pressedOnButton = false;
+}
+
+void SceneMenu::closeGamePicker() {
+    changeBtnAktif(MainScreen);
+    raisePicker(gamePicker);
     pressedOnButton = false;
 }
 
 // Moves add up, so a picker raised while it is still coming down ends
 // parked where it started.
 void SceneMenu::raisePicker(Node* dimmer) {
-    dimmer->runAction(EaseOut::create(MoveBy::create(0.8f, Vec2(0, layout::panelDrop)), 0.5f));
-}
-
-bool SceneMenu::touchBeganInPagePicker(const Vec2& world) {
-    if (hits(pageCloseButton, world)) {
-        bTitleEnd();
-        ZarvoAudio::stopAllEffects();
-        playTouchSound();
-        bounce(pageCloseButton);
-        pressedOnButton = true;
-        return true;
-    }
-    for (Sprite* modeButton : {autoButton, readButton}) {
-        if (hits(modeButton, world)) {
-            playTouchSound();
-            bounce(modeButton);
-            pressedOnButton = true;
-            return true;
-        }
-    }
-    for (int i = 0; i < previewCount; ++i) {
-        if (hits(previews[i], world)) {
-            changeStory(i);
-            playTouchSound();
-            pressedOnButton = true;
-            return true;
-        }
-    }
-    return true;
-}
-
-void SceneMenu::touchEndedInPagePicker(const Vec2& world) {
-    if (hits(pageCloseButton, world)) {
-        changeBtnAktif(MainScreen);
-        raisePicker(pagePicker);
-        for (Sprite* modeButton : {autoButton, readButton}) {
-            modeButton->runAction(Sequence::create({DelayTime::create(0.5f), FadeOut::create(0.3f)}));
-        }
-        pressedOnButton = false;
-        return;
-    }
-    if (hits(autoButton, world)) {
-        chooseReadingMode(true);
-        return;
-    }
-    if (hits(readButton, world)) chooseReadingMode(false);
+    dimmer->runAction(EaseOut::create(panelMove(layout::pickerRaiseSeconds, 1), layout::pickerRaiseEaseRate));
 }
 
 void SceneMenu::chooseReadingMode(bool autoMode) {
     if (!claimHandOver()) return;
     choice = ChoseStory;
     pressedOnButton = false;
-    CustomVar::playVoice = true;
-    CustomVar::autoPlay = autoMode;
-    CustomVar::showNaration = !autoMode;
-    storyButton->runAction(
-        Sequence::create({DelayTime::create(handOverDelay), CallFunc::create([this] { afterClosing(); })}));
-}
-
-bool SceneMenu::touchBeganInGamePicker(const Vec2& world) {
-    if (hits(gameCloseButton, world)) {
-        bTitleEnd();
-        ZarvoAudio::stopAllEffects();
-        playTouchSound();
-        bounce(gameCloseButton);
-        pressedOnButton = true;
-    }
-    for (std::size_t i = 0; i < gameButtons.size(); ++i) {
-        if (!hits(gameButtons[i], world)) continue;
-        if (!claimHandOver()) return false;
-        chooseGame(static_cast<int>(i));
-        return true;
-    }
-    return true;
+    CustomVar::setReadingMode(autoMode ? CustomVar::ReadingMode::Auto : CustomVar::ReadingMode::ReadItMyself);
+    handOverSoon(storyButton);
 }
 
 void SceneMenu::chooseGame(int index) {
     gameIndex = index;
     playTouchSound();
-    gameButtons[index]->runAction(bounceOf(layout::gameButtonBounce));
+    gameButtons[index]->runAction(scaleSequence(layout::gameButtonBounce));
     choice = ChoseGame;
-    gamesButton->runAction(
-        Sequence::create({DelayTime::create(handOverDelay), CallFunc::create([this] { afterClosing(); })}));
+    handOverSoon(gamesButton);
 }
 
-void SceneMenu::touchEndedInGamePicker(const Vec2& world) {
-    if (!hits(gameCloseButton, world)) return;
-    changeBtnAktif(MainScreen);
-    raisePicker(gamePicker);
-    pressedOnButton = false;
+// The wait runs on a main-screen button, which no panel's own moves touch.
+void SceneMenu::handOverSoon(Node* waiter) {
+    waiter->runAction(after(layout::handOverDelay, [this] { afterClosing(); }));
 }
 
 // ------------------------------------------------------------------ hand-overs
@@ -661,7 +628,7 @@ void SceneMenu::playGames() {
     GlobalVar::resultsGame = game->resultsGame;
     Scene* scene = ScreenDirectory::createScene(game->screen);
     if (!scene) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(1.0, scene));
+    Director::getInstance()->replaceScene(TransitionFade::create(layout::gameFade, scene));
 }
 
 void SceneMenu::playStory() {
@@ -671,7 +638,7 @@ void SceneMenu::playStory() {
         androidLog(LogPriority::Warn, "SceneMenu", "no story page %d to start", pageIndex + 1);
         return;
     }
-    Director::getInstance()->replaceScene(TransitionFade::create(1.0, page));
+    Director::getInstance()->replaceScene(TransitionFade::create(layout::storyFade, page));
 }
 
 // ------------------------------------------------- music, parent, store, Back
@@ -684,13 +651,14 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
         if (ZarvoAudio::isBackgroundMusicPlaying()) ZarvoAudio::stopBackgroundMusic();
     } else {
         ZarvoAudio::setMusicEnabled(true);
-        if (!ZarvoAudio::isBackgroundMusicPlaying()) ZarvoAudio::playBackgroundMusic("sfx/theme", true);
+        if (!ZarvoAudio::isBackgroundMusicPlaying()) ZarvoAudio::playBackgroundMusic(layout::themeMusic, true);
     }
 }
 
 void SceneMenu::showForParents() {
     if (panelState != MainScreen) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5, ScreenDirectory::createScene("ScenePersetujuan")));
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(layout::parentGateFade, ScreenDirectory::createScene("ScenePersetujuan")));
 }
 
 void SceneMenu::onStoreButton() {
@@ -699,7 +667,8 @@ void SceneMenu::onStoreButton() {
     frozen = true;
     stopAllActions();
     ZarvoAudio::stopAllEffects();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25, ScreenDirectory::createScene("SceneTokoZarvo")));
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(layout::storeFade, ScreenDirectory::createScene("SceneTokoZarvo")));
     playTouchSound();
 }
 
@@ -744,11 +713,11 @@ void SceneMenu::onKeyPressed(KeyCode code, Event*) {
 
 void SceneMenu::showExitDialog(bool show) {
     auto settleAfter = [this](float seconds, bool shown) {
-        runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this, shown] {
-                                        frozen = false;
-                                        exitState = shown ? ExitDialogShown : NoExitDialog;
-                                        if (!shown) buttonMenu->setEnabled(true);
-                                    })}));
+        runAction(after(seconds, [this, shown] {
+            frozen = false;
+            exitState = shown ? ExitDialogShown : NoExitDialog;
+            if (!shown) buttonMenu->setEnabled(true);
+        }));
     };
 
     if (show) {
@@ -764,19 +733,22 @@ void SceneMenu::showExitDialog(bool show) {
             ZarvoCrossAdsDialog::shouldShowExitAds = true;
         } else if (ZarvoCrossAdsDialog::isExitAdsLoaded()) {
             ZarvoCrossAdsDialog::showExitAds(
-                this, "PanelDialog.png", "ButtonClose.png", [this](Ref* sender) { ButtonCloseCb(sender); }, 99);
+                this, layout::dialogBoard.name, layout::dialogCloseButton.name,
+                [this](Ref* sender) { ButtonCloseCb(sender); }, layout::exitAdsZ);
             menuDialog = false;
-            settleAfter(0.5f, true);
+            settleAfter(layout::exitAdsSettle, true);
         }
         if (menuDialog) {
             changeBtnAktif(ExitDialog);
-            exitDialog->runAction(EaseSineOut::create(MoveBy::create(0.5f, Vec2(0, -layout::panelDrop))));
+            exitDialog->runAction(EaseSineOut::create(panelMove(layout::dialogMoveSeconds, -1)));
             buttonBar->setPosition(layout::buttonBar.place);
             exitButton->setScale(0);
-            buttonBar->runAction(Sequence::create(
-                {DelayTime::create(0.5f), EaseBackOut::create(MoveTo::create(0.25f, layout::buttonBarShown))}));
-            exitButton->runAction(Sequence::create({DelayTime::create(0.75f), ScaleTo::create(0.25f, 1.0f)}));
-            settleAfter(1.5f, true);
+            MoveTo* barIn = MoveTo::create(layout::buttonBarSeconds, layout::buttonBarShown);
+            buttonBar->runAction(
+                Sequence::create({DelayTime::create(layout::buttonBarDelay), EaseBackOut::create(barIn)}));
+            exitButton->runAction(Sequence::create(
+                {DelayTime::create(layout::exitButtonDelay), ScaleTo::create(layout::exitButtonSeconds, 1.0f)}));
+            settleAfter(layout::dialogShownSettle, true);
         }
         playTouchSound();
         return;
@@ -788,50 +760,17 @@ void SceneMenu::showExitDialog(bool show) {
     ZarvoCrossAdsSide::setVisible(this, true);
     if (ZarvoCrossAdsDialog::isShowingExitAds) {
         ZarvoCrossAdsDialog::hideExitAds(this);
-        settleAfter(0.5f, false);
+        settleAfter(layout::exitAdsSettle, false);
     } else {
         changeBtnAktif(MainScreen);
-        exitDialog->runAction(EaseSineIn::create(MoveBy::create(0.5f, Vec2(0, layout::panelDrop))));
-        settleAfter(1.0f, false);
+        exitDialog->runAction(EaseSineIn::create(panelMove(layout::dialogMoveSeconds, 1)));
+        settleAfter(layout::dialogHiddenSettle, false);
     }
     playTouchSound();
 }
 
 void SceneMenu::ButtonCloseCb(Ref*) {
     if (!frozen && exitState == ExitDialogShown) showExitDialog(false);
-}
-
-bool SceneMenu::touchBeganInExitDialog(const Vec2& world) {
-    panelState = ExitDialog;
-    if (hits(dialogCloseButton, world)) {
-        bounce(dialogCloseButton);  // without a sound
-        pressedOnButton = true;
-    } else if (hits(reviewButton, world)) {
-        playTouchSound();
-        bounce(reviewButton);
-        pressedOnButton = true;
-    } else if (hits(exitButton, world)) {
-        playTouchSound();
-        bounce(exitButton);
-        pressedOnButton = true;
-    }
-    return true;
-}
-
-void SceneMenu::touchEndedInExitDialog(const Vec2& world) {
-    if (hits(dialogCloseButton, world)) {
-        ButtonCloseCb(dialogCloseButton);
-        return;
-    }
-    if (hits(reviewButton, world)) {
-        showRate();
-        pressedOnButton = false;
-        return;
-    }
-    if (hits(exitButton, world)) {
-        showExit();
-        pressedOnButton = false;
-    }
 }
 
 void SceneMenu::showRate() { GlobalVar::jniShowRate(); }

@@ -5,16 +5,17 @@
 // button, the music toggle, the store button and the side panel. Three
 // drop-down panels wait above the window, each on its own dimmer picture:
 // the page picker (preview and reading mode), the game picker and the menu
-// exit dialog. `panelState` says which part takes touches (1 main screen,
-// 2 game picker, 3 page picker, 4 exit dialog); `exitState` follows an exit
-// dialog (0 none, 99 moving, 1 shown). While the frozen flag is set (the
-// first 0.5 s, while an exit dialog moves, once the parent or store button
-// is leaving) the menu takes no touch and ignores Back.
+// exit dialog. `panelState` says which part takes touches (a Panel);
+// `exitState` follows an exit dialog (an ExitDialogState). While the frozen
+// flag is set (the first 0.5 s, while an exit dialog moves, once the parent
+// or store button is leaving) the menu takes no touch and ignores Back.
 //
-// Touches: a touch that begins on a button plays its sound and bounce at
-// once; most buttons act when the touch ends inside them, through
-// `pressedOnButton`, while previews, game buttons and the parent button act
-// when it begins.
+// Touches: each panel is a table of buttons (node, sound, bounce, what the
+// touch's beginning and end do). A touch that begins on a button plays its
+// sound and bounce at once; most buttons act when the touch ends inside
+// them, through `pressedOnButton`, while previews, game buttons and the
+// parent button act when it begins. The first button of the table under the
+// finger takes the touch. Timings, pictures and places are menu_layout.h's.
 //
 // The rule that matters: the menu hands over at most once. The first
 // hand-over (story page, game, parent gate, store page or goodbye) clears
@@ -24,10 +25,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
+#include "navigation/menu_layout.h"
 
 namespace engine {
 class Action;
@@ -44,6 +48,13 @@ enum class KeyCode : int;
 
 class SceneMenu : public engine::Layer {
 public:
+    // Which part of the menu takes touches.
+    enum Panel { MainScreen = 1, GamePicker = 2, PagePicker = 3, ExitDialog = 4 };
+    // Where an exit dialog (the menu's own or the exit-ad one) is.
+    enum ExitDialogState { NoExitDialog = 0, ExitDialogShown = 1, ExitDialogMoving = 99 };
+    // What afterClosing starts.
+    enum Choice { ChoseGame = 0, ChoseStory = 1 };
+
     static engine::Scene* scene();
 
     bool init() override;
@@ -57,7 +68,7 @@ public:
     void bCharaAFinish();
     void playAnimCharaC();
     void bCharaCFinish();
-    // 1 main screen, 2 game picker, 3 page picker, 4 exit dialog; other values do nothing.
+    // A Panel; other values do nothing.
     void changeBtnAktif(int panel);
 
     // --- pickers and hand-overs ---------------------------------------------
@@ -80,11 +91,11 @@ public:
 
     // --- state, for the side panel, the exit-ad dialog and tests -------------
     bool isFrozen() const { return frozen; }
-    int getPanelState() const { return panelState; }
-    int getExitState() const { return exitState; }
+    Panel getPanelState() const { return panelState; }
+    ExitDialogState getExitState() const { return exitState; }
     int getPageIndex() const { return pageIndex; }
     int getGameIndex() const { return gameIndex; }
-    int getChoice() const { return choice; }
+    Choice getChoice() const { return choice; }
     bool isPressedOnButton() const { return pressedOnButton; }
     bool isTitleReady() const { return titleReady; }
     bool isMotherReady() const { return motherReady; }
@@ -97,6 +108,40 @@ public:
     engine::Menu* getButtonMenu() const { return buttonMenu; }
 
 private:
+    // One button of a panel's table, written as
+    // Button(node).plays(Button::Touch).bounces().pressed().onEnd(...).
+    struct Button {
+        enum Sound { Silent, Touch, TouchAlone };  // TouchAlone stops the other effects first
+
+        explicit Button(engine::Node* node) : node(node) {}
+        Button& plays(Sound what) { sound = what; return *this; }
+        Button& bounces(const menu_layout::Bounce& steps = kButtonBounce) {
+            bounce = &steps;
+            return *this;
+        }
+        // The touch's end counts (sets pressedOnButton).
+        Button& pressed() { countsPress = true; return *this; }
+        // Takes the menu's one hand-over first; refuses the touch once it is taken.
+        Button& handingOver() { claimsHandOver = true; return *this; }
+        // Answers only while this holds.
+        Button& onlyWhile(std::function<bool()> holds) { answers = std::move(holds); return *this; }
+        // Runs first when a touch begins on it.
+        Button& onBegin(std::function<void()> action) { began = std::move(action); return *this; }
+        // When the touch ends on it; a button without one lets a button below answer.
+        Button& onEnd(std::function<void()> action) { ended = std::move(action); return *this; }
+        Button& afterBounce(std::function<void()> action) { bounced = std::move(action); return *this; }
+
+        engine::Node* node;
+        Sound sound = Silent;
+        const menu_layout::Bounce* bounce = nullptr;
+        bool countsPress = false;
+        bool claimsHandOver = false;
+        std::function<bool()> answers;
+        std::function<void()> began;
+        std::function<void()> ended;
+        std::function<void()> bounced;
+    };
+
     SceneMenu() = default;
 
     void buildMainScreen();
@@ -106,23 +151,23 @@ private:
     void buildStoreButton();
     engine::Sprite* makeDimmer();
 
+    // The panels' button tables, made once everything is built.
+    void buildButtonTables();
+    const std::vector<Button>* buttonsOf(Panel panel) const;
+
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onKeyPressed(engine::KeyCode code, engine::Event* event);
-    bool touchBeganOnMainScreen(const engine::Vec2& world);
-    bool touchBeganInPagePicker(const engine::Vec2& world);
-    bool touchBeganInGamePicker(const engine::Vec2& world);
-    bool touchBeganInExitDialog(const engine::Vec2& world);
-    void touchEndedOnMainScreen(const engine::Vec2& world);
-    void touchEndedInPagePicker(const engine::Vec2& world);
-    void touchEndedInGamePicker(const engine::Vec2& world);
-    void touchEndedInExitDialog(const engine::Vec2& world);
+    bool touchBeganOn(const Button& button);
 
     void openPagePicker();
     void openGamePicker();
+    void closePagePicker();
+    void closeGamePicker();
     void raisePicker(engine::Node* dimmer);
     void chooseReadingMode(bool autoMode);
     void chooseGame(int index);
+    void handOverSoon(engine::Node* waiter);
     void onStoreButton();
     void cancelTitleEnd();
     void bounce(engine::Node* button);
@@ -165,6 +210,11 @@ private:
     engine::Sprite* reviewButton = nullptr;
     engine::Sprite* exitButton = nullptr;
 
+    std::vector<Button> mainScreenButtons;
+    std::vector<Button> pagePickerButtons;
+    std::vector<Button> gamePickerButtons;
+    std::vector<Button> exitDialogButtons;
+
     // Kept so a tap or Back can cancel it; stopping it after it ran is harmless.
     engine::RefPtr<engine::Action> titleEndAction;
     engine::Vec2 lastTouch;
@@ -173,11 +223,11 @@ private:
     bool pressedOnButton = false;
     bool titleReady = false;
     bool frozen = false;
-    int choice = 0;      // what afterClosing starts: 0 the game, 1 the story page
+    Choice choice = ChoseGame;
     int burstPlace = 0;  // next title burst: 1 at the title, 2 where the touch began
     int gameIndex = 0;
-    int panelState = 0;
+    Panel panelState = MainScreen;
     int pageIndex = 0;
-    int exitState = 0;
+    ExitDialogState exitState = NoExitDialog;
     bool handOverClaimed = false;
 };

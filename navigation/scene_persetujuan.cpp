@@ -17,7 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "navigation/gate_layout.h"
-#include "navigation/screen_input.h"
+#include "core/screen_input.h"
 #include "navigation/screen_pictures.h"
 
 using namespace engine;

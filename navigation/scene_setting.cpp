@@ -17,7 +17,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "navigation/screen_input.h"
+#include "core/scale_steps.h"
+#include "core/screen_input.h"
 #include "navigation/screen_pictures.h"
 #include "navigation/setting_layout.h"
 
@@ -44,7 +45,7 @@ void addOutsideMarker(MenuItemSprite* button, Corner corner, int z) {
     GlobalVar::addChildNodeToButton(marker, button, false, corner == Corner::TopRight ? edgeX : -edgeX, y);
 }
 
-FiniteTimeAction* bounce() { return navigation::scaleSequence(layout::buttonBounce); }
+FiniteTimeAction* bounce() { return buttonBounce(); }
 
 }  // namespace
 

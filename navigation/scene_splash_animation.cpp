@@ -2,12 +2,12 @@
 
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
@@ -31,16 +31,7 @@ Scene* SceneSplashAnimation::scene() { return sceneWithScreen(new SceneSplashAni
 bool SceneSplashAnimation::init() {
     if (!Layer::init()) return false;
 
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch*, Event*) { return !frozen; };
-    touches->onTouchMoved = [](Touch*, Event*) {};
-    touches->onTouchEnded = [](Touch*, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [](KeyCode, Event*) {};
-    keys->onKeyReleased = [](KeyCode, Event*) {};
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToTouchesAndKeys(this, [this](Touch*, Event*) { return !frozen; }, nullptr);
 
     frozen = false;
 

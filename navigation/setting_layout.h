@@ -68,9 +68,7 @@ constexpr float stickerFadeSeconds = 0.8f;
 constexpr float openingFrozenSeconds = 1.0f;
 
 // --- taps and leaving ----------------------------------------------------------------------
-// A tapped button: 1.3, 0.5, 1.0, 0.7, 1.0.
-constexpr std::array<navigation::ScaleStep, 5> buttonBounce{
-    {{1.3f, 0.15f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {0.7f, 0.075f}, {1.0f, 0.075f}}};
+// A tapped button bounces as on every screen (kButtonBounce).
 // The fade to the menu starts this long after close, while the bounce still runs.
 constexpr float closingWait = 0.4f;
 constexpr float fadeSeconds = 0.5f;

@@ -26,8 +26,23 @@ void ZarvoCrossAdsDialog::hideExitAds(engine::Node*) {
     isShowingExitAds = false;
 }
 
-bool ZarvoCrossAdsInterstitial::isLoaded() { return false; }
+namespace {
+ZarvoCrossAdsInterstitial::Continuation heldContinuation;
+}
+
+bool ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+bool ZarvoCrossAdsInterstitial::placeholderHolds = false;
+bool ZarvoCrossAdsInterstitial::isLoaded() { return placeholderLoaded; }
 void ZarvoCrossAdsInterstitial::showInterstitial(const Continuation& continuation) {
     note("ZarvoCrossAdsInterstitial::showInterstitial");
+    if (placeholderHolds) {
+        heldContinuation = continuation;
+        return;
+    }
+    if (continuation) continuation(engine::Director::getInstance()->getRunningScene());
+}
+void ZarvoCrossAdsInterstitial::closePlaceholder() {
+    Continuation continuation = std::move(heldContinuation);
+    heldContinuation = nullptr;
     if (continuation) continuation(engine::Director::getInstance()->getRunningScene());
 }

@@ -47,4 +47,10 @@ public:
     using Continuation = std::function<void(engine::Node*)>;
     static bool isLoaded();
     static void showInterstitial(const Continuation& continuation);
+    // What isLoaded answers (false: no promotion picture on disk). With
+    // placeholderHolds set, showInterstitial keeps the continuation until
+    // closePlaceholder, as a promotion the child has not closed yet.
+    static bool placeholderLoaded;
+    static bool placeholderHolds;
+    static void closePlaceholder();
 };

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core openjdk-17-jdk-headless
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libcurl4-openssl-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
 )
 
 missing=()

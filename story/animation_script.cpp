@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -87,6 +88,8 @@ std::vector<Token> tokenize(const std::string& text, std::size_t& badColumn) {
     return tokens;
 }
 
+long long countFinishes(const ScriptTrack& track);
+
 class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
@@ -141,6 +144,7 @@ private:
 
     bool number(double& value) {
         if (peek().type != Token::Type::Number) return fail("expected a number");
+        if (!(std::fabs(peek().number) <= kLargestNumber)) return fail("a number too large");
         value = take().number;
         return true;
     }
@@ -155,12 +159,14 @@ private:
         if (value < 0.0) return fail("a time cannot be negative");
         return true;
     }
-    bool wholeNumber(int& value, int minimum) {
-        double d = 0.0;
-        if (!number(d)) return false;
-        if (d != static_cast<double>(static_cast<int>(d)) || d < minimum) {
-            return fail("expected a whole number of at least " + std::to_string(minimum));
+    bool wholeNumber(int& value) {
+        if (peek().type != Token::Type::Number) return fail("expected a number");
+        const double d = peek().number;
+        // Range first: only then is the conversion defined.
+        if (!(d >= 1.0 && d <= kLargestCount) || d != std::floor(d)) {
+            return fail("expected a whole number from 1 to " + std::to_string(kLargestCount));
         }
+        take();
         value = static_cast<int>(d);
         return true;
     }
@@ -186,7 +192,24 @@ private:
         }
     }
 
+    // Counts the groups open while one is parsed; the parser recurses once per group.
+    class Nesting {
+    public:
+        explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+        ~Nesting() { --depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        int& depth_;
+    };
+
     bool parseItem(ScriptStep& step) {
+        const bool group = isPunct("{") || isPunct("(") || isWord("forever");
+        if (group && depth_ >= kDeepestNesting) {
+            return fail("groups nest at most " + std::to_string(kDeepestNesting) + " deep");
+        }
+        Nesting nesting(depth_);
         if (isPunct("{")) return parseTogether(step);
         if (isPunct("(")) return parseRepeat(step);
         if (isWord("forever")) {
@@ -223,7 +246,13 @@ private:
         if (!expectPunct(")")) return false;
         if (!isWord("x")) return fail("expected \"x\" and a count after a group");
         take();
-        return wholeNumber(step.count, 1);
+        const std::size_t countPosition = position_;
+        if (!wholeNumber(step.count)) return false;
+        if (countFinishes(step.branches.back()) * step.count > kMostFinishes) {
+            position_ = countPosition;
+            return fail("a group reaches more than " + std::to_string(kMostFinishes) + " finishes");
+        }
+        return true;
     }
 
     bool parseEasing(ScriptStep& step) {
@@ -271,7 +300,7 @@ private:
             if (timed && !duration(step.duration)) return false;
         } else if (word == "jump") {
             step.kind = Kind::Jump;
-            if (!point(step.point) || !number(step.jumpHeight) || !wholeNumber(step.count, 1) ||
+            if (!point(step.point) || !number(step.jumpHeight) || !wholeNumber(step.count) ||
                 !duration(step.duration)) {
                 return false;
             }
@@ -343,6 +372,7 @@ private:
 
     std::vector<Token> tokens_;
     std::size_t position_ = 0;
+    int depth_ = 0;
     std::string error_;
 };
 
@@ -362,6 +392,23 @@ double stepDuration(const ScriptStep& step) {
         default:
             return step.duration;
     }
+}
+
+// Finishes one run reaches, held at kMostFinishes + 1 once past it (the
+// parser refuses more; a hand-built track must not overflow either).
+long long countFinishes(const ScriptTrack& track) {
+    constexpr long long kPast = static_cast<long long>(kMostFinishes) + 1;
+    long long count = 0;
+    for (const ScriptStep& step : track) {
+        if (step.kind == ScriptStep::Kind::Finish) ++count;
+        long long inner = 0;
+        for (const ScriptTrack& branch : step.branches) inner = std::min(kPast, inner + countFinishes(branch));
+        if (step.kind == ScriptStep::Kind::Repeat) inner = std::min(kPast, inner * std::max(step.count, 0));
+        // A finish inside a forever loop is reached without end; count it as many.
+        if (step.kind == ScriptStep::Kind::Forever && inner > 0) inner = 2;
+        count = std::min(kPast, count + inner);
+    }
+    return count;
 }
 
 // Time of the first finish inside the track, counted from its start.
@@ -409,18 +456,6 @@ double finishTime(const ScriptTrack& track) {
     return found ? *found : -1.0;
 }
 
-int finishCount(const ScriptTrack& track) {
-    int count = 0;
-    for (const ScriptStep& step : track) {
-        if (step.kind == ScriptStep::Kind::Finish) ++count;
-        int inner = 0;
-        for (const ScriptTrack& branch : step.branches) inner += finishCount(branch);
-        if (step.kind == ScriptStep::Kind::Repeat) inner *= step.count;
-        // A finish inside a forever loop is reached without end; count it as many.
-        if (step.kind == ScriptStep::Kind::Forever && inner > 0) inner = 2;
-        count += inner;
-    }
-    return count;
-}
+int finishCount(const ScriptTrack& track) { return static_cast<int>(countFinishes(track)); }
 
 }  // namespace story

@@ -18,7 +18,10 @@
 // comes back at the end.
 //
 // Parsing is pure: it knows nothing of the engine or of a page. A text that
-// does not parse gives no track and a message naming the column.
+// does not parse gives no track and a message naming the column. Limits keep
+// any text safe to parse: numbers up to kLargestNumber in size, counts from 1
+// to kLargestCount, groups nested at most kDeepestNesting deep, and at most
+// kMostFinishes finishes reached by a group.
 #pragma once
 
 #include <string>
@@ -27,6 +30,11 @@
 #include "engine/base/types.h"
 
 namespace story {
+
+constexpr double kLargestNumber = 1e9;
+constexpr int kLargestCount = 1000000;
+constexpr int kDeepestNesting = 32;
+constexpr int kMostFinishes = 1000000;
 
 enum class Easing { None, In, Out, InOut, SineIn, SineOut, SineInOut, BackOut, BounceOut };
 

@@ -1,6 +1,7 @@
 #include "story/page_content.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -18,12 +19,16 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// A finite number and nothing else; "nan", "inf" and numbers beyond a float are no settings.
 bool readNumber(const std::string& text, float& value) {
     if (text.empty()) return false;
     char* end = nullptr;
     value = std::strtof(text.c_str(), &end);
-    return end != nullptr && *end == '\0';
+    return end != nullptr && *end == '\0' && std::isfinite(value);
 }
+
+// Draw orders far beyond what a page uses; the bound also keeps the conversion to int defined.
+constexpr float kLargestZOrder = 1000000.0f;
 
 struct Names {
     std::set<std::string> pictures;
@@ -82,7 +87,7 @@ bool parsePictureSettings(const std::string& text, PictureSettings& settings, st
             settings.rotation = number;
         } else if (key == "scale") {
             settings.scale = number;
-        } else if (key == "z" && number == static_cast<float>(static_cast<int>(number))) {
+        } else if (key == "z" && std::fabs(number) <= kLargestZOrder && number == std::floor(number)) {
             settings.localZOrder = static_cast<int>(number);
         } else {
             error = "\"" + item + "\" is not a setting";
@@ -174,6 +179,9 @@ std::vector<std::string> checkPageContent(const PageContent& content) {
     }
     for (const ScriptLine& track : content.ambient) {
         if (checkTrack(track, names, page + " ambient", problems) != 0) problem("an ambient animation finishes a target");
+    }
+    if (content.ambientStep && (!*content.ambientStep || content.ambient.empty())) {
+        problem("an ambient step without ambient loops");
     }
     for (const StepScript& script : content.stepScripts) {
         // A step script runs on whatever picture calls it; check it against a stand-in.

@@ -31,6 +31,7 @@ enum class HandOver {
     FadeToMenu,        // depth test off, 1.0 s fade
     PageTurnBackward,  // depth test on, 1.0 s page turn backwards
     PageTurnForward,   // depth test on, 1.0 s page turn forwards
+    FadeForward,       // depth test on, 1.0 s fade (the last page to the ending page)
 };
 
 struct Neighbour {
@@ -111,6 +112,9 @@ struct PageContent {
     std::vector<TargetScript> scripts;
     std::vector<ScriptLine> ambient;  // loops started at the end of the opening, in both modes
     std::vector<StepScript> stepScripts;
+    // The page step that starts the ambient loops ("Animasi1"); the opening
+    // runs it. None: the opening starts them itself.
+    const char* ambientStep = nullptr;
 };
 
 struct PictureSettings {

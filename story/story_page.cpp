@@ -4,7 +4,9 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "core/screen_directory.h"
+#include "core/screen_input.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -85,15 +87,7 @@ bool StoryPage::init() {
     parseScripts();
     buildButtons();
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) { onKeyPressed(code, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    listenToScreenInput(this);
 
     playOpening();
     return true;
@@ -242,7 +236,11 @@ void StoryPage::playOpening() {
         voiceToggle->setVisible(false);
         playAnim(content_.chainHead);
     }
-    startAmbientAnimations();
+    if (content_.ambientStep) {
+        runPageStep(content_.ambientStep);
+    } else {
+        startAmbientAnimations();
+    }
 }
 
 void StoryPage::sVoice() {
@@ -250,10 +248,10 @@ void StoryPage::sVoice() {
     const std::vector<VoiceClip>& clips = content_.settings.voiceClips;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string step = clips[i].step;
-        steps.push_back(engine::DelayTime::create(static_cast<float>(clips[i].delay)));
-        steps.push_back(engine::CallFunc::create([this, step]() { playVoiceClip(step); }));
+        steps.push_back(engine::DelayTime::create(clips[i].delay));
+        steps.push_back(engine::CallFunc::create([this, step]() { runPageStep(step); }));
     }
-    steps.push_back(engine::DelayTime::create(static_cast<float>(content_.settings.lastDelay)));
+    steps.push_back(engine::DelayTime::create(content_.settings.lastDelay));
     steps.push_back(engine::CallFunc::create([this]() { cekOtomatis(); }));
     runAction(engine::Sequence::create(steps));
 }
@@ -308,7 +306,7 @@ int StoryPage::targetIndex(const std::string& target) const {
 ScriptHooks StoryPage::hooksFor(int target) {
     ScriptHooks hooks;
     hooks.playSound = [this](const std::string& sound) { playSound("s" + sound); };
-    hooks.callStep = [this](const std::string& step, engine::Node* picture) { runStepScript(step, picture); };
+    hooks.callStep = [this](const std::string& step, engine::Node* picture) { runPageStep(step, picture); };
     if (target >= 0) {
         const std::string name = content_.targets[static_cast<std::size_t>(target)].name;
         hooks.finish = [this, name]() { finishTarget(name); };
@@ -377,6 +375,27 @@ void StoryPage::startAmbientAnimations() {
     }
 }
 
+void StoryPage::addPageStep(const std::string& name, PageStep step) { pageSteps_[name] = std::move(step); }
+
+void StoryPage::runPageStep(const std::string& name, engine::Node* picture) {
+    const auto own = pageSteps_.find(name);
+    if (own != pageSteps_.end()) {
+        own->second(picture);
+        return;
+    }
+    if (stepScripts_.count(name) > 0) {
+        runStepScript(name, picture);
+        return;
+    }
+    const std::vector<VoiceClip>& clips = content_.settings.voiceClips;
+    if (std::any_of(clips.begin(), clips.end(), [&](const VoiceClip& clip) { return name == clip.step; })) {
+        playVoiceClip(name);
+        return;
+    }
+    engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: no step %s", content_.settings.className,
+                       name.c_str());
+}
+
 void StoryPage::setAnchor(engine::Node* sprite, const engine::Vec2& anchor) { GlobalVar::setAnchor(sprite, anchor); }
 
 // --- input --------------------------------------------------------------------------------
@@ -424,6 +443,9 @@ void StoryPage::defaultButtonCallback(engine::Ref* sender) {
     } else if (sender == voiceToggle) {
         if (voiceToggle->getSelectedIndex() == 0) {
             stopAllActions();
+            // A reading restarted under text a later clip moved up reads the
+            // page's own lines; their colours stay until the first clip.
+            showStoryLines(1);
             CustomVar::playVoice = true;
             sVoice();
         } else {
@@ -447,10 +469,7 @@ void StoryPage::placeTextPanel(bool shown, float seconds) {
 }
 
 void StoryPage::bounceThenClose(engine::Node* button) {
-    button->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
-        engine::ScaleTo::create(0.15f, 1.3f), engine::ScaleTo::create(0.1f, 0.5f), engine::ScaleTo::create(0.1f, 1.0f),
-        engine::ScaleTo::create(0.075f, 0.7f), engine::ScaleTo::create(0.075f, 1.0f),
-        engine::CallFunc::create([this]() { playClosing(); })}));
+    button->runAction(buttonBounce([this]() { playClosing(); }));
 }
 
 // --- closing --------------------------------------------------------------------------------
@@ -507,6 +526,9 @@ void StoryPage::handOver() {
             break;
         case HandOver::PageTurnForward:
             director->replaceScene(engine::TransitionPageTurn::create(kHandOverSeconds, next, false));
+            break;
+        case HandOver::FadeForward:
+            director->replaceScene(engine::TransitionFade::create(kHandOverSeconds, next));
             break;
     }
 }

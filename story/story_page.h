@@ -19,9 +19,12 @@
 //   starts runs on itself or on one of its nodes, so nothing it schedules
 //   outlives it.
 // - Each page class (SceneRead01, ...) derives from this one, hands it its
-//   content and adds its named steps as thin forwards.
+//   content and adds its named steps as thin forwards; the steps only some
+//   pages have (Animasi1, sVoice2_add) it also names with `addPageStep`, so
+//   the voice sequence and the scripts' `call` steps reach them through it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +84,10 @@ public:
     void runStepScript(const std::string& step, engine::Node* picture);
     // The page's ambient loops; the opening starts them.
     void startAmbientAnimations();
+    // A step by its name, as the voice sequence, the scripts' `call` steps and
+    // the opening reach it: the page class's own step of that name first, else
+    // the step script or voice clip of that name.
+    void runPageStep(const std::string& name, engine::Node* picture = nullptr);
 
     // --- what tests and tools look at -------------------------------------------
     const PageContent& getContent() const { return content_; }
@@ -112,6 +119,13 @@ public:
 
 protected:
     explicit StoryPage(const PageContent& content);
+
+    // A page class names its own steps ("Animasi2", "sVoice2_add") here, so
+    // the tables reach them through the class and it can give one a body of
+    // its own. `picture` is the picture of the track that calls the step,
+    // null for a step the voice sequence or the opening runs.
+    using PageStep = std::function<void(engine::Node* picture)>;
+    void addPageStep(const std::string& name, PageStep step);
 
 private:
     struct Track {
@@ -153,6 +167,7 @@ private:
     std::vector<std::vector<Track>> targetTracks_;  // by target
     std::vector<Track> ambientTracks_;
     std::map<std::string, ScriptTrack> stepScripts_;
+    std::map<std::string, PageStep> pageSteps_;
     bool handedOver_ = false;
 };
 

@@ -58,7 +58,7 @@ private:
 class FiniteTimeAction : public Action {
 public:
     double getDuration() const { return duration_; }
-    bool isDone() const override { return done_; }
+    bool isDone() const final { return done_; }
     void startWithTarget(Node* target) override;
     void step(double dt) final { advance(dt); }
     // Advances by dt. While the action runs this returns 0; in the step that

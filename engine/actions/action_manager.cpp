@@ -51,9 +51,14 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
     if (!action) return;
     entry.slots[index].action = nullptr;
     --entry.live;
+    sweepDue_ = true;
     running_.erase(action);
     action->stop();
-    action->release();
+    if (action == stepping_) {
+        stepping_ = nullptr;  // its step is still on the stack: released when it returns
+    } else {
+        action->release();
+    }
 }
 
 void ActionManager::dropIfEmpty(Entry& entry) {
@@ -156,19 +161,27 @@ void ActionManager::update(double dt) {
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
             Action* action = entry->slots[i].action;
             if (!action || entry->slots[i].addedInUpdate == serial) continue;
-            action->retain();
+            Action* const outer = stepping_;  // null unless updates nest
+            stepping_ = action;
             action->step(dt);
-            // The step may have stopped it (or every action of the node).
-            if (entry->slots[i].action == action && action->isDone()) detach(*entry, i);
-            action->release();
+            if (stepping_ == action) {
+                stepping_ = outer;
+                if (action->isDone()) detach(*entry, i);
+            } else {
+                // The step removed it (or every action of the node): its release waited for the step to return.
+                stepping_ = outer;
+                action->release();  // may free it
+            }
             if (entry->paused) break;
         }
     }
     --updating_;
-    if (updating_ == 0) sweep();
+    // Most frames nothing was removed: then there is nothing to sweep.
+    if (updating_ == 0 && (sweepDue_ || droppedEntries_ > 0)) sweep();
 }
 
 void ActionManager::sweep() {
+    sweepDue_ = false;
     for (std::size_t e = 0; e < order_.size(); ++e) {
         Entry* entry = order_[e];
         if (!entry->target) continue;

@@ -76,6 +76,11 @@ private:
     std::size_t droppedEntries_ = 0;
     unsigned long long updateSerial_ = 0;
     int updating_ = 0;
+    // An action was removed since the last sweep: the next update ends with one.
+    bool sweepDue_ = false;
+    // The action being stepped; null once its step removed it, which defers
+    // its release until the step returns.
+    Action* stepping_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/actions/action_interval.h"
+#include "engine/actions/easing.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ public:
 protected:
     explicit ActionEase(ActionInterval* inner);
     virtual double curve(double f) const = 0;
+    // Hands the inner action its progress at t: exactly 0 and 1 at the ends, the curve between.
+    template <typename Curve>
+    void updateInner(double t, Curve&& curve) {
+        inner_->update(t == 0.0 || t == 1.0 ? t : curve(t));
+    }
+    // False, with a log line, for a null action.
+    static bool hasInner(const ActionInterval* inner);
 
 private:
     RefPtr<ActionInterval> inner_;
@@ -40,94 +48,51 @@ protected:
     double rate_;
 };
 
+// One eased action per curve of easing.h; `create` logs and returns null for a null action.
+template <double (*Curve)(double)>
+class Ease final : public ActionEase {
+public:
+    static Ease* create(ActionInterval* action) { return hasInner(action) ? autoreleased(new Ease(action)) : nullptr; }
+    // The curve called directly: this runs for every eased node in every frame.
+    void update(double t) override { updateInner(t, Curve); }
+
+protected:
+    explicit Ease(ActionInterval* inner) : ActionEase(inner) {}
+    double curve(double f) const override { return Curve(f); }
+};
+
+template <double (*Curve)(double, double)>
+class EaseWithRate final : public EaseRateAction {
+public:
+    static EaseWithRate* create(ActionInterval* action, double rate) {
+        return hasInner(action) ? autoreleased(new EaseWithRate(action, rate)) : nullptr;
+    }
+    void update(double t) override {
+        updateInner(t, [this](double f) { return Curve(f, rate_); });
+    }
+
+protected:
+    EaseWithRate(ActionInterval* inner, double rate) : EaseRateAction(inner, rate) {}
+    double curve(double f) const override { return Curve(f, rate_); }
+};
+
 // p = f^rate
-class EaseIn : public EaseRateAction {
-public:
-    static EaseIn* create(ActionInterval* action, double rate);
-
-protected:
-    EaseIn(ActionInterval* inner, double rate) : EaseRateAction(inner, rate) {}
-    double curve(double f) const override;
-};
-
+using EaseIn = EaseWithRate<easing::easeIn>;
 // p = f^(1 / rate): ease-out(0.4) gives f^2.5, a fall that speeds up
-class EaseOut : public EaseRateAction {
-public:
-    static EaseOut* create(ActionInterval* action, double rate);
-
-protected:
-    EaseOut(ActionInterval* inner, double rate) : EaseRateAction(inner, rate) {}
-    double curve(double f) const override;
-};
-
+using EaseOut = EaseWithRate<easing::easeOut>;
 // p = (2f)^rate / 2, then 1 - (2 - 2f)^rate / 2
-class EaseInOut : public EaseRateAction {
-public:
-    static EaseInOut* create(ActionInterval* action, double rate);
-
-protected:
-    EaseInOut(ActionInterval* inner, double rate) : EaseRateAction(inner, rate) {}
-    double curve(double f) const override;
-};
-
+using EaseInOut = EaseWithRate<easing::easeInOut>;
 // p = 1 - cos(f * 90 degrees)
-class EaseSineIn : public ActionEase {
-public:
-    static EaseSineIn* create(ActionInterval* action);
-
-protected:
-    explicit EaseSineIn(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
-
+using EaseSineIn = Ease<easing::sineIn>;
 // p = sin(f * 90 degrees)
-class EaseSineOut : public ActionEase {
-public:
-    static EaseSineOut* create(ActionInterval* action);
-
-protected:
-    explicit EaseSineOut(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
-
+using EaseSineOut = Ease<easing::sineOut>;
 // p = (1 - cos(f * 180 degrees)) / 2
-class EaseSineInOut : public ActionEase {
-public:
-    static EaseSineInOut* create(ActionInterval* action);
-
-protected:
-    explicit EaseSineInOut(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
-
+using EaseSineInOut = Ease<easing::sineInOut>;
 // Pulls back (overshoot 1.70158) before it goes.
-class EaseBackIn : public ActionEase {
-public:
-    static EaseBackIn* create(ActionInterval* action);
-
-protected:
-    explicit EaseBackIn(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
-
+using EaseBackIn = Ease<easing::backIn>;
 // Overshoots (1.70158) and settles back.
-class EaseBackOut : public ActionEase {
-public:
-    static EaseBackOut* create(ActionInterval* action);
-
-protected:
-    explicit EaseBackOut(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
-
+using EaseBackOut = Ease<easing::backOut>;
 // Penner's bounce-out: lands, bounces three times lower each time.
-class EaseBounceOut : public ActionEase {
-public:
-    static EaseBounceOut* create(ActionInterval* action);
-
-protected:
-    explicit EaseBounceOut(ActionInterval* inner) : ActionEase(inner) {}
-    double curve(double f) const override;
-};
+using EaseBounceOut = Ease<easing::bounceOut>;
 
 }  // namespace engine

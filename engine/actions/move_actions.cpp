@@ -18,12 +18,11 @@ void PositionChange::update(double t) {
     if (!target_) return;
     // Whatever moved the node since our last update stays.
     const Vec2 now = target_->getPosition();
-    startX_ += static_cast<double>(now.x) - lastSet_.x;
-    startY_ += static_cast<double>(now.y) - lastSet_.y;
-    double dx = 0.0;
-    double dy = 0.0;
-    offsetAt(t, dx, dy);
-    lastSet_ = Vec2(static_cast<float>(startX_ + dx), static_cast<float>(startY_ + dy));
+    const double startX = startX_ + (static_cast<double>(now.x) - lastSet_.x);
+    const double startY = startY_ + (static_cast<double>(now.y) - lastSet_.y);
+    startX_ = startX;
+    startY_ = startY;
+    lastSet_ = positionAt(t, startX, startY);
     target_->setPosition(lastSet_);
 }
 
@@ -33,9 +32,8 @@ MoveBy* MoveBy::create(double duration, const Vec2& delta) {
     return autoreleased(new MoveBy(duration, delta));
 }
 
-void MoveBy::offsetAt(double t, double& dx, double& dy) const {
-    dx = deltaX_ * t;
-    dy = deltaY_ * t;
+Vec2 MoveBy::positionAt(double t, double startX, double startY) const {
+    return Vec2(static_cast<float>(startX + deltaX_ * t), static_cast<float>(startY + deltaY_ * t));
 }
 
 MoveTo* MoveTo::create(double duration, const Vec2& position) {
@@ -61,11 +59,11 @@ JumpBy* JumpBy::create(double duration, const Vec2& delta, float height, int jum
     return autoreleased(new JumpBy(duration, delta, height, jumps));
 }
 
-void JumpBy::offsetAt(double t, double& dx, double& dy) const {
+Vec2 JumpBy::positionAt(double t, double startX, double startY) const {
     const double phase = jumps_ * t;
     const double g = phase - std::floor(phase);
-    dx = deltaX_ * t;
-    dy = deltaY_ * t + 4.0 * height_ * g * (1.0 - g);
+    return Vec2(static_cast<float>(startX + deltaX_ * t),
+                static_cast<float>(startY + (deltaY_ * t + 4.0 * height_ * g * (1.0 - g))));
 }
 
 JumpTo* JumpTo::create(double duration, const Vec2& position, float height, int jumps) {

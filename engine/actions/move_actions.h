@@ -25,8 +25,12 @@ public:
 
 protected:
     explicit PositionChange(double duration) : ActionInterval(duration) {}
-    // This action's own offset from its start at progress t.
-    virtual void offsetAt(double t, double& dx, double& dy) const = 0;
+    // Where this action puts the node at progress t, from the start (x, y):
+    // the start plus its own offset, in double, rounded to float once. One
+    // call that returns the position in a register: an offset handed back in
+    // two halves was read back whole from the stack and stalled every frame
+    // of every moving node on store forwarding.
+    virtual Vec2 positionAt(double t, double startX, double startY) const = 0;
 
     double startX_ = 0.0;
     double startY_ = 0.0;
@@ -41,7 +45,7 @@ public:
 
 protected:
     MoveBy(double duration, const Vec2& delta);
-    void offsetAt(double t, double& dx, double& dy) const override;
+    Vec2 positionAt(double t, double startX, double startY) const override;
 
     double deltaX_ = 0.0;
     double deltaY_ = 0.0;
@@ -65,7 +69,7 @@ public:
 
 protected:
     JumpBy(double duration, const Vec2& delta, float height, int jumps);
-    void offsetAt(double t, double& dx, double& dy) const override;
+    Vec2 positionAt(double t, double startX, double startY) const override;
 
     double deltaX_ = 0.0;
     double deltaY_ = 0.0;

@@ -18,14 +18,11 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
 void Repeat::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     round_ = 0;
-    innerRunning_ = false;
+    inner_.forget();
 }
 
 void Repeat::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
-    }
+    inner_.stop();
     FiniteTimeAction::stop();
 }
 
@@ -33,17 +30,8 @@ double Repeat::advance(double dt) {
     if (done_ || !target_) return dt;
     const unsigned long long run = getRunGeneration();
     double time = dt;
-    while (round_ < times_) {
-        if (!innerRunning_) {
-            innerRunning_ = true;
-            inner_->startWithTarget(target_);
-        }
-        time = inner_->advance(time);
-        if (getRunGeneration() != run) return 0.0;  // a callback stopped (or restarted) us
-        if (!inner_->isDone()) return 0.0;
-        innerRunning_ = false;
-        inner_->stop();
-        ++round_;
+    for (; round_ < times_; ++round_) {
+        if (inner_.run(*this, run, target_, time) != ChildAction::Round::Ended) return 0.0;
     }
     done_ = true;
     return time;
@@ -59,14 +47,11 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    innerRunning_ = false;
+    inner_.forget();
 }
 
 void RepeatForever::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
-    }
+    inner_.stop();
     Action::stop();
 }
 
@@ -74,18 +59,14 @@ void RepeatForever::step(double dt) {
     if (!target_) return;
     const unsigned long long run = getRunGeneration();
     double time = dt;
-    for (;;) {
-        if (!innerRunning_) {
-            innerRunning_ = true;
-            inner_->startWithTarget(target_);
-        }
-        time = inner_->advance(time);
-        if (getRunGeneration() != run) return;  // a callback stopped (or restarted) us
-        if (!inner_->isDone()) return;
-        innerRunning_ = false;
-        inner_->stop();
+    // Most frames the round goes on; the next rounds are kept out of this path.
+    if (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended) nextRounds(run, time);
+}
+
+void RepeatForever::nextRounds(unsigned long long run, double time) {
+    do {
         if (inner_->getDuration() <= kActionTimeEpsilon) return;  // no time passes in a round: once a frame
-    }
+    } while (inner_.run(*this, run, target_, time) == ChildAction::Round::Ended);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/actions/action.h"
+#include "engine/actions/child_action.h"
 
 namespace engine {
 
@@ -26,10 +27,9 @@ protected:
     Repeat(FiniteTimeAction* action, unsigned int times);
 
 private:
-    RefPtr<FiniteTimeAction> inner_;
+    ChildAction inner_;
     unsigned int times_;
     unsigned int round_ = 0;
-    bool innerRunning_ = false;
 };
 
 class RepeatForever : public Action {
@@ -46,8 +46,10 @@ protected:
     explicit RepeatForever(FiniteTimeAction* action) : inner_(action) {}
 
 private:
-    RefPtr<FiniteTimeAction> inner_;
-    bool innerRunning_ = false;
+    // Rounds after one that ended in this frame's step, with the time it left.
+    __attribute__((noinline)) void nextRounds(unsigned long long run, double time);
+
+    ChildAction inner_;
 };
 
 }  // namespace engine

@@ -31,13 +31,12 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& steps) : FiniteTimeActi
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
+    if (current_ < steps_.size()) steps_[current_].forget();
     current_ = 0;
-    currentStarted_ = false;
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < steps_.size()) steps_[current_]->stop();
-    currentStarted_ = false;
+    if (current_ < steps_.size()) steps_[current_].stop();
     FiniteTimeAction::stop();
 }
 
@@ -45,18 +44,8 @@ double Sequence::advance(double dt) {
     if (done_ || !target_) return dt;
     const unsigned long long run = getRunGeneration();
     double time = dt;
-    while (current_ < steps_.size()) {
-        FiniteTimeAction* step = steps_[current_].get();
-        if (!currentStarted_) {
-            currentStarted_ = true;
-            step->startWithTarget(target_);
-        }
-        time = step->advance(time);
-        if (getRunGeneration() != run) return 0.0;  // a callback stopped (or restarted) us
-        if (!step->isDone()) return 0.0;
-        currentStarted_ = false;
-        step->stop();
-        ++current_;
+    for (; current_ < steps_.size(); ++current_) {
+        if (steps_[current_].run(*this, run, target_, time) != ChildAction::Round::Ended) return 0.0;
     }
     done_ = true;
     return time;

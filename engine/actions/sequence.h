@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/child_action.h"
 
 namespace engine {
 
@@ -30,9 +31,8 @@ protected:
     explicit Sequence(const std::vector<FiniteTimeAction*>& steps);
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> steps_;
+    std::vector<ChildAction> steps_;
     std::size_t current_ = 0;
-    bool currentStarted_ = false;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& parts) {
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& parts) : FiniteTimeAction(longestDuration(parts)) {
     for (FiniteTimeAction* part : parts) {
-        if (part) parts_.push_back({RefPtr<FiniteTimeAction>(part), false});
+        if (part) parts_.emplace_back(part);
         else log("Spawn::create: a null part was left out");
     }
 }
@@ -35,16 +35,11 @@ void Spawn::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     partsStarted_ = false;
     elapsed_ = 0.0;
-    for (Part& part : parts_) part.running = false;
+    for (ChildAction& part : parts_) part.forget();
 }
 
 void Spawn::stop() {
-    for (Part& part : parts_) {
-        if (part.running) {
-            part.running = false;
-            part.action->stop();
-        }
-    }
+    for (ChildAction& part : parts_) part.stop();
     FiniteTimeAction::stop();
 }
 
@@ -53,23 +48,16 @@ double Spawn::advance(double dt) {
     const unsigned long long run = getRunGeneration();
     if (!partsStarted_) {
         partsStarted_ = true;
-        for (Part& part : parts_) {
-            part.running = true;
-            part.action->startWithTarget(target_);
-        }
+        for (ChildAction& part : parts_) part.start(target_);
     }
     elapsed_ += dt;
     bool allDone = true;
-    for (Part& part : parts_) {
-        if (!part.running) continue;
-        part.action->advance(dt);
-        if (getRunGeneration() != run) return 0.0;  // a callback stopped (or restarted) us
-        if (part.action->isDone()) {
-            part.running = false;
-            part.action->stop();
-        } else {
-            allDone = false;
-        }
+    for (ChildAction& part : parts_) {
+        if (!part.running()) continue;  // ended early: stays where it ended
+        double time = dt;
+        const ChildAction::Round round = part.run(*this, run, target_, time);
+        if (round == ChildAction::Round::ParentStopped) return 0.0;
+        if (round == ChildAction::Round::Running) allDone = false;
     }
     if (!allDone) return 0.0;
     done_ = true;

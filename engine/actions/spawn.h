@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/actions/child_action.h"
 
 namespace engine {
 
@@ -27,11 +28,7 @@ protected:
     explicit Spawn(const std::vector<FiniteTimeAction*>& parts);
 
 private:
-    struct Part {
-        RefPtr<FiniteTimeAction> action;
-        bool running = false;
-    };
-    std::vector<Part> parts_;
+    std::vector<ChildAction> parts_;
     bool partsStarted_ = false;
     double elapsed_ = 0.0;
 };

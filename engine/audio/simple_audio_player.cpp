@@ -82,28 +82,28 @@ void SimpleAudioPlayer::playBackgroundMusic(const std::string& name, bool loop) 
     music_ = startTrack(name, loop);
     hasMusic_ = true;
     backend_->playMusic(name, loop);
-    Recorder::instance().record("music", {{"name", name}, {"loop", loop}});
+    Recorder::instance().record(TraceKind::kMusic, {{"name", name}, {"loop", loop}});
 }
 
 void SimpleAudioPlayer::stopBackgroundMusic() {
     const bool live = isMusicLive();
     if (hasMusic_) backend_->stopMusic();
     hasMusic_ = false;
-    if (live) Recorder::instance().record("music_stop");
+    if (live) Recorder::instance().record(TraceKind::kMusicStop);
 }
 
 void SimpleAudioPlayer::pauseBackgroundMusic() {
     if (!isMusicLive() || music_.paused) return;
     pauseTrack(music_);
     backend_->pauseMusic();
-    Recorder::instance().record("music_pause");
+    Recorder::instance().record(TraceKind::kMusicPause);
 }
 
 void SimpleAudioPlayer::resumeBackgroundMusic() {
     if (!isMusicLive() || !music_.paused) return;
     resumeTrack(music_);
     backend_->resumeMusic();
-    Recorder::instance().record("music_resume");
+    Recorder::instance().record(TraceKind::kMusicResume);
 }
 
 bool SimpleAudioPlayer::isBackgroundMusicPlaying() { return isMusicLive() && !music_.paused; }
@@ -114,7 +114,7 @@ void SimpleAudioPlayer::setBackgroundMusicVolume(float volume) {
         return;
     }
     backend_->setMusicVolume(musicVolume_);
-    Recorder::instance().record("music_volume", {{"volume", musicVolume_}});
+    Recorder::instance().record(TraceKind::kMusicVolume, {{"volume", musicVolume_}});
 }
 
 void SimpleAudioPlayer::forgetEndedEffects() {
@@ -132,7 +132,7 @@ int SimpleAudioPlayer::playEffect(const std::string& name, bool loop, float pitc
     const int id = nextEffectId_++;
     effects_[id] = startTrack(name, loop);
     backend_->playEffect(id, name, loop, pitch, pan, gain);
-    Recorder::instance().record("effect", {{"name", name}, {"id", id}, {"loop", loop}});
+    Recorder::instance().record(TraceKind::kEffect, {{"name", name}, {"id", id}, {"loop", loop}});
     return id;
 }
 
@@ -143,7 +143,7 @@ void SimpleAudioPlayer::stopEffect(int id) {
     effects_.erase(it);
     if (ended) return;
     backend_->stopEffect(id);
-    Recorder::instance().record("effect_stop", {{"id", id}});
+    Recorder::instance().record(TraceKind::kEffectStop, {{"id", id}});
 }
 
 void SimpleAudioPlayer::stopAllEffects() {
@@ -151,7 +151,7 @@ void SimpleAudioPlayer::stopAllEffects() {
         if (!hasEnded(track)) backend_->stopEffect(id);
     }
     effects_.clear();
-    Recorder::instance().record("effect_stop", {{"id", "all"}});
+    Recorder::instance().record(TraceKind::kEffectStop, {{"id", "all"}});
 }
 
 void SimpleAudioPlayer::pauseAllEffects() {
@@ -163,7 +163,7 @@ void SimpleAudioPlayer::pauseAllEffects() {
         backend_->pauseEffect(id);
         ++count;
     }
-    Recorder::instance().record("effect_pause_all", {{"count", count}});
+    Recorder::instance().record(TraceKind::kEffectPauseAll, {{"count", count}});
 }
 
 void SimpleAudioPlayer::resumeAllEffects() {
@@ -174,7 +174,7 @@ void SimpleAudioPlayer::resumeAllEffects() {
         backend_->resumeEffect(id);
         ++count;
     }
-    Recorder::instance().record("effect_resume_all", {{"count", count}});
+    Recorder::instance().record(TraceKind::kEffectResumeAll, {{"count", count}});
 }
 
 SimpleAudioPlayer::EffectState SimpleAudioPlayer::getEffectState(int id) {
@@ -189,18 +189,18 @@ void SimpleAudioPlayer::setEffectsVolume(float volume) {
         return;
     }
     backend_->setEffectsVolume(effectsVolume_);
-    Recorder::instance().record("effects_volume", {{"volume", effectsVolume_}});
+    Recorder::instance().record(TraceKind::kEffectsVolume, {{"volume", effectsVolume_}});
 }
 
 void SimpleAudioPlayer::preloadEffect(const std::string& name) {
     reportIfMissing(name);
     backend_->preload(name);
-    Recorder::instance().record("effect_preload", {{"name", name}});
+    Recorder::instance().record(TraceKind::kEffectPreload, {{"name", name}});
 }
 
 void SimpleAudioPlayer::unloadEffect(const std::string& name) {
     backend_->unload(name);
-    Recorder::instance().record("effect_unload", {{"name", name}});
+    Recorder::instance().record(TraceKind::kEffectUnload, {{"name", name}});
 }
 
 void SimpleAudioPlayer::end() {
@@ -208,7 +208,7 @@ void SimpleAudioPlayer::end() {
     hasMusic_ = false;
     for (const auto& entry : effects_) backend_->stopEffect(entry.first);
     effects_.clear();
-    Recorder::instance().record("audio_end");
+    Recorder::instance().record(TraceKind::kAudioEnd);
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ const char* logPriorityName(LogPriority priority) {
 }
 
 void androidLogText(LogPriority priority, const std::string& tag, const std::string& text) {
-    Recorder::instance().record("log", {{"priority", logPriorityName(priority)}, {"tag", tag}, {"text", text}});
+    Recorder::instance().record(TraceKind::kLog,
+                                {{"priority", logPriorityName(priority)}, {"tag", tag}, {"text", text}});
     if (g_echo.load()) {
         std::fprintf(stderr, "[%s] %s: %s\n", logPriorityName(priority), tag.c_str(), text.c_str());
     }

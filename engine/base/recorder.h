@@ -139,6 +139,7 @@ inline constexpr char kContextAttributes[] = "context_attributes";
 inline constexpr char kDepthTest[] = "depth_test";
 inline constexpr char kLaunch[] = "launch";  // what launch left of the window (the player)
 inline constexpr char kSnapshot[] = "snapshot";  // the running scene's tree (the player)
+inline constexpr char kStats[] = "stats";        // what the engine holds (the player's stats step)
 // Sounds.
 inline constexpr char kMusic[] = "music";
 inline constexpr char kMusicStop[] = "music_stop";
@@ -158,11 +159,16 @@ inline constexpr char kTouch[] = "touch";
 inline constexpr char kKey[] = "key";
 // Resources.
 inline constexpr char kTexturePack[] = "texture_pack";
+inline constexpr char kLoadFailure[] = "load_failure";  // a pack or picture not loaded (load_failure.h)
 // The outside world.
 inline constexpr char kJava[] = "java";
 inline constexpr char kUrl[] = "url";
 inline constexpr char kMessageBox[] = "messagebox";
 inline constexpr char kLog[] = "log";
+// The network: {op: start|end|refused, url, outcome, status, bytes, ...}.
+inline constexpr char kHttp[] = "http";
+inline constexpr char kDownload[] = "download";
+inline constexpr char kWebView[] = "webview";
 }  // namespace TraceKind
 
 }  // namespace engine

@@ -101,11 +101,11 @@ Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin
 void Director::recordSceneChange(const char* op, Scene* scene) {
     auto* transition = dynamic_cast<TransitionScene*>(scene);
     Scene* shown = transition ? transition->getInScene() : scene;
-    Recorder::instance().record(
-        "scene", {{"op", op},
-                  {"transition", transition ? transition->getKind() : "none"},
-                  {"duration", transition ? transition->getDuration() : 0.0},
-                  {"scene", shown ? shown->getScreenName() : std::string()}});
+    Recorder::instance().record(TraceKind::kScene,
+                                {{"op", op},
+                                 {"transition", transition ? transition->getKind() : "none"},
+                                 {"duration", transition ? transition->getDuration() : 0.0},
+                                 {"scene", shown ? shown->getScreenName() : std::string()}});
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -210,7 +210,7 @@ void Director::setNextScene() {
 
 void Director::setDepthTest(bool on) {
     depthTest_ = on;
-    Recorder::instance().record("depth_test", {{"on", on}});
+    Recorder::instance().record(TraceKind::kDepthTest, {{"on", on}});
 }
 
 void Director::stopAnimation() { animating_ = false; }
@@ -262,7 +262,7 @@ void Director::mainLoop(double dt) {
     }
     AutoreleasePool::instance().drain();
     if (purgePending_) {
-        Recorder::instance().record("end", {});
+        Recorder::instance().record(TraceKind::kEnd, {});
         purge();
         ended_ = true;
         AutoreleasePool::instance().drain();

@@ -21,7 +21,8 @@ View* View::createWithFrameSize(const std::string& title, const Size& frameSize)
     view->requestedDesignSize_ = frameSize;
     view->designSize_ = frameSize;
     view->autorelease();
-    Recorder::instance().record("view", {{"title", title}, {"width", frameSize.width}, {"height", frameSize.height}});
+    Recorder::instance().record(TraceKind::kView,
+                                {{"title", title}, {"width", frameSize.width}, {"height", frameSize.height}});
     return view;
 }
 
@@ -30,12 +31,13 @@ Size View::getDeviceScreenSize() { return g_deviceScreenSize; }
 
 void View::setContextAttributes(const ContextAttributes& a) {
     g_contextAttributes = a;
-    Recorder::instance().record("context_attributes", {{"red", a.red},
-                                                        {"green", a.green},
-                                                        {"blue", a.blue},
-                                                        {"alpha", a.alpha},
-                                                        {"depth", a.depth},
-                                                        {"stencil", a.stencil}});
+    Recorder::instance().record(TraceKind::kContextAttributes,
+                                {{"red", a.red},
+                                 {"green", a.green},
+                                 {"blue", a.blue},
+                                 {"alpha", a.alpha},
+                                 {"depth", a.depth},
+                                 {"stencil", a.stencil}});
 }
 
 ContextAttributes View::getContextAttributes() { return g_contextAttributes; }

@@ -25,7 +25,8 @@ const char* phaseName(EventDispatcher::TouchPhase phase) {
 }
 
 void recordTouch(EventDispatcher::TouchPhase phase, int id, const Vec2& location) {
-    Recorder::instance().record("touch", {{"phase", phaseName(phase)}, {"id", id}, {"x", location.x}, {"y", location.y}});
+    Recorder::instance().record(TraceKind::kTouch,
+                                {{"phase", phaseName(phase)}, {"id", id}, {"x", location.x}, {"y", location.y}});
 }
 
 Scene* runningScene() {
@@ -375,7 +376,7 @@ void EventDispatcher::dropAllClaims(EventListenerTouchOneByOne* listener) {
 // ------------------------------------------------------------------- keys
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
-    Recorder::instance().record("key", {{"code", static_cast<int>(code)}, {"pressed", pressed}});
+    Recorder::instance().record(TraceKind::kKey, {{"code", static_cast<int>(code)}, {"pressed", pressed}});
     if (!enabled_) return;
     RetainedList round(collectListeners(EventListener::Type::Keyboard));
     Event event(Event::Type::Keyboard);

@@ -1,4 +1,6 @@
 // The in-process stand-in for a Java VM, for tests and the headless player.
+// It is a library of its own (engine/java/standin/, target standin_java_vm)
+// that the library a phone loads never links.
 //
 // It hands out a real `JavaVM*` and per-thread `JNIEnv*` whose function tables
 // are our own, answering from a table of stand-in static methods keyed by

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kTraceKind = "download";
+constexpr const char* kTraceKind = TraceKind::kDownload;
 }
 
 // Shared with the tasks' completions, so a completion that outlives the

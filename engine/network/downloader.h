@@ -8,8 +8,8 @@
 // reason. A handler never runs inside the call that starts its task.
 //
 // Threads: both handlers run on the network worker thread, never on the main
-// thread and never inside a frame (see network_service.h: on the virtual
-// clock the main thread waits at the frame start while they run). They may
+// thread and never inside a frame (see network_service.h: the main thread
+// waits at the frame start while they run). They may
 // make blocking calls (the Java part), start tasks, replace handlers and
 // release the downloader; they must not wait for the main thread, and must
 // post anything that touches nodes to the main thread's queue.

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kTraceKind = "http";
+constexpr const char* kTraceKind = TraceKind::kHttp;
 }
 
 HttpClient& HttpClient::getInstance() {

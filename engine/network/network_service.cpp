@@ -33,6 +33,9 @@ constexpr double kTimeSlack = 1e-9;
 
 std::mutex g_instanceMutex;
 std::atomic<NetworkService*> g_instance{nullptr};
+// Ids stay unique across restarts of the service, so a downloader that
+// outlived one cannot cancel a transfer of the next.
+std::atomic<NetworkService::TransferId> g_nextId{1};
 
 enum class State { Waiting, Running, Finished, Handing };
 
@@ -138,7 +141,6 @@ struct NetworkService::Impl {
     std::vector<std::shared_ptr<Transfer>> handOver;            // a frame's outcomes, for the worker
     bool handOverPending = false;
     std::uint64_t handOversDone = 0;
-    TransferId nextId = 1;
     std::uint64_t boundary = 0;
     bool stopping = false;
     CURLM* multi = nullptr;
@@ -346,7 +348,7 @@ NetworkService::TransferId NetworkService::start(const std::string& url, Complet
     const double now = Recorder::instance().now();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Transfer& t = *transfer;
-    t.id = impl_->nextId++;
+    t.id = g_nextId.fetch_add(1);
     t.settings = impl_->settings;
     t.due = now + std::max(0.0, t.settings.latency);
     t.startBoundary = impl_->boundary;

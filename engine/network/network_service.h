@@ -13,11 +13,12 @@
 // only what has already finished.
 //
 // Threads: the completion of a transfer runs on the network worker thread,
-// never on the main thread. On the virtual clock the main thread waits at the
-// frame start while completions run, so a completion may start or cancel
-// transfers, record, and post work to the main thread's queue, but must not
-// wait for the main thread. Completions of one frame run one after another
-// in the order their transfers were started.
+// never on the main thread, and never while a frame runs: the main thread
+// waits at the frame start until that frame's completions have run (on
+// either clock). So a completion may start or cancel transfers, make
+// blocking calls, record, and post work to the main thread's queue (it runs
+// in the same frame), but must not wait for the main thread. Completions of
+// one frame run one after another in the order their transfers were started.
 //
 // Only http and https addresses are fetched; anything else, and every
 // transfer while the network is offline, fails without a connection (the

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kTraceKind = "webview";
+constexpr const char* kTraceKind = TraceKind::kWebView;
 
 void postToMainThread(std::function<void()> work) {
     if (Director* director = Director::peekInstance()) {

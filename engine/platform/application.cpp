@@ -48,7 +48,7 @@ bool Application::openURL(const std::string& url) {
         log("Application: openURL with an empty address");
         return false;
     }
-    Recorder::instance().record("url", {{"url", url}});
+    Recorder::instance().record(TraceKind::kUrl, {{"url", url}});
     return true;
 }
 

@@ -35,14 +35,64 @@ std::string normalizeFolder(const std::string& folder) {
     return text;
 }
 
-bool isInsideFolder(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0;
+// Where a path really lands: links and dots resolved in the part that exists,
+// the part still to be made (a new file, new folders) appended as written.
+// Empty when that cannot be known: a link to nowhere, a loop, no permission.
+fs::path realLocation(const fs::path& absolute) {
+    fs::path existing = absolute.lexically_normal();
+    fs::path rest;
+    for (;;) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(existing, ec);
+        if (status.type() != fs::file_type::not_found) {
+            if (ec || status.type() == fs::file_type::none) return fs::path();
+            break;
+        }
+        if (!existing.has_relative_path()) return fs::path();
+        rest = rest.empty() ? existing.filename() : existing.filename() / rest;
+        existing = existing.parent_path();
+    }
+    std::error_code ec;
+    fs::path real = fs::canonical(existing, ec);
+    if (ec) return fs::path();
+    return rest.empty() ? real : real / rest;
+}
+
+// True when the path's components start with all of the folder's and go on.
+bool isInsideFolder(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (const fs::path& part : folder) {
+        if (part.empty()) break;  // the folder's trailing "/"
+        if (p == path.end() || *p != part) return false;
+        ++p;
+    }
+    return p != path.end() && !p->empty();
+}
+
+// True when the path, wherever its links lead, lies inside the folder (wherever its own lead).
+bool landsInside(const std::string& path, const std::string& folder) {
+    const fs::path real = realLocation(path);
+    const fs::path realFolder = realLocation(folder);
+    return !real.empty() && !realFolder.empty() && isInsideFolder(real, realFolder);
 }
 
 // The name joined to the folder and normalised; empty when the result leaves it.
 std::string joinInside(const std::string& folder, const std::string& name) {
     const std::string joined = (fs::path(folder) / fs::path(name)).lexically_normal().string();
     return isInsideFolder(joined, folder) ? joined : std::string();
+}
+
+// The name as a log line can show it whole.
+std::string printable(const std::string& name) {
+    std::string text;
+    for (char c : name) {
+        if (c == '\0') {
+            text += "\\0";
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 std::string defaultWritablePath() {
@@ -69,8 +119,11 @@ bool isRegularFile(const std::string& path) {
 }
 
 void logRefused(const std::string& name) {
-    log("FileUtils: refused \"%s\": it leaves the asset and writable folders", name.c_str());
+    log("FileUtils: refused \"%s\": it leaves the asset and writable folders", printable(name).c_str());
 }
+
+// The system's calls end a name at its first NUL, so such a name would not be the one checked.
+bool holdsNul(const std::string& name) { return name.find('\0') != std::string::npos; }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -109,10 +162,17 @@ void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = nor
 
 std::string FileUtils::resolveForReading(const std::string& name) const {
     if (name.empty()) return std::string();
+    auto readable = [this](const std::string& path) {
+        return landsInside(path, assetRoot_) || landsInside(path, writablePath_);
+    };
+    if (holdsNul(name)) {
+        log("FileUtils: refused \"%s\": a name holds no NUL byte", printable(name).c_str());
+        return std::string();
+    }
     const fs::path p(name);
     if (p.is_absolute()) {
         const std::string path = p.lexically_normal().string();
-        if (isInsideFolder(path, assetRoot_) || isInsideFolder(path, writablePath_)) return path;
+        if (readable(path)) return path;
         logRefused(name);
         return std::string();
     }
@@ -121,11 +181,16 @@ std::string FileUtils::resolveForReading(const std::string& name) const {
         logRefused(name);
         return std::string();
     }
+    // A link that leads out refuses the name; it does not fall through to the writable folder.
     std::error_code ec;
-    if (fs::exists(asset, ec)) return asset;
-    const std::string written = joinInside(writablePath_, name);
-    if (!written.empty() && fs::exists(written, ec)) return written;
-    return asset;
+    std::string found = asset;
+    if (!fs::exists(fs::symlink_status(asset, ec))) {
+        const std::string written = joinInside(writablePath_, name);
+        if (!written.empty() && fs::exists(fs::symlink_status(written, ec))) found = written;
+    }
+    if (readable(found)) return found;
+    logRefused(name);
+    return std::string();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -137,13 +202,17 @@ std::string FileUtils::fullPathForWriting(const std::string& name) const {
     if (name.empty()) return std::string();
     const fs::path p(name);
     std::string path;
-    if (p.is_absolute()) {
+    if (holdsNul(name)) {
+        // Refused below.
+    } else if (p.is_absolute()) {
         path = p.lexically_normal().string();
-        if (!isInsideFolder(path, writablePath_)) path.clear();
     } else {
         path = joinInside(writablePath_, name);
     }
-    if (path.empty()) log("FileUtils: refused to write \"%s\": it leaves the writable folder", name.c_str());
+    if (!path.empty() && !landsInside(path, writablePath_)) path.clear();
+    if (path.empty()) {
+        log("FileUtils: refused to write \"%s\": it leaves the writable folder", printable(name).c_str());
+    }
     return path;
 }
 
@@ -203,7 +272,7 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
     static std::atomic<unsigned> counter{0};
     const std::string temp =
         target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         log("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(errno));
         return false;

@@ -9,7 +9,11 @@
 // folder (reads) or under the writable folder only (writes); a name that
 // climbs out ("../x", "a/../../x") is refused with a log line. An absolute
 // path is accepted for reading when it lies inside either folder and for
-// writing only inside the writable folder.
+// writing only inside the writable folder. "Inside" is decided on where the
+// path really lands, symbolic links followed (for a file still to be made:
+// its nearest existing folder), folder name by folder name, so a link in a
+// folder cannot lead out of it. A name holding a NUL byte is refused: the
+// system would act on a shorter name than the one checked.
 //
 // Writes are atomic: the data goes to a temporary file beside the target,
 // which is flushed to disk and then renamed over it, so a crash leaves either

@@ -5,7 +5,7 @@
 namespace engine {
 
 void showMessageBox(const std::string& message, const std::string& title) {
-    Recorder::instance().record("messagebox", {{"title", title}, {"text", message}});
+    Recorder::instance().record(TraceKind::kMessageBox, {{"title", title}, {"text", message}});
 }
 
 }  // namespace engine

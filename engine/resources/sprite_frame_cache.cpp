@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/recorder.h"
 #include "engine/platform/file_utils.h"
+#include "engine/resources/load_failure.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/resources/texture_pack.h"
 
@@ -40,7 +41,7 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
     FileUtils* files = FileUtils::getInstance();
     const std::string plistPath = files->fullPathForFilename(plistName);
     if (plistPath.empty()) {
-        log("SpriteFrameCache: frame list \"%s\" not found", plistName.c_str());
+        reportLoadFailure("pack", plistName, "SpriteFrameCache: frame list \"" + plistName + "\" not found");
         return false;
     }
     const std::optional<TexturePack> pack = parseTexturePack(files->getStringFromFile(plistPath), plistName);
@@ -56,8 +57,9 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(textureName);
     if (!texture) {
-        log("SpriteFrameCache: pack \"%s\" not loaded: its picture \"%s\" cannot be read", plistName.c_str(),
-            textureName.c_str());
+        reportLoadFailure("pack", plistName,
+                          "SpriteFrameCache: pack \"" + plistName + "\" not loaded: its picture \"" + textureName +
+                              "\" cannot be read");
         return false;
     }
     std::vector<std::string>& names = framesByPack_[key];
@@ -65,7 +67,7 @@ bool SpriteFrameCache::addPack(const std::string& plistName, const std::string* 
         putFrame(SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.originalSize), f.name, key);
         names.push_back(f.name);
     }
-    Recorder::instance().record("texture_pack",
+    Recorder::instance().record(TraceKind::kTexturePack,
                                 {{"op", "load"}, {"name", plistName}, {"frames", names.size()}});
     return true;
 }
@@ -95,7 +97,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
         if (it != frames_.end() && it->second.pack == pack->first) frames_.erase(it);
     }
     framesByPack_.erase(pack);
-    Recorder::instance().record("texture_pack", {{"op", "unload"}, {"name", plistName}});
+    Recorder::instance().record(TraceKind::kTexturePack, {{"op", "unload"}, {"name", plistName}});
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }

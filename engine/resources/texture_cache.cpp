@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/resources/load_failure.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ std::string TextureCache::keyFor(const std::string& fileName) const {
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) {
-        log("TextureCache: picture \"%s\" not found", fileName.c_str());
+        reportLoadFailure("picture", fileName, "TextureCache: picture \"" + fileName + "\" not found");
         return nullptr;
     }
     const auto cached = textures_.find(path);
@@ -40,7 +41,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     }
     Texture2D* texture = Texture2D::createWithFile(path);
     if (!texture) {
-        log("TextureCache: \"%s\" is not a readable PNG or JPEG picture", fileName.c_str());
+        reportLoadFailure("picture", fileName,
+                          "TextureCache: \"" + fileName + "\" is not a readable PNG or JPEG picture");
         return nullptr;
     }
     textures_.emplace(path, RefPtr<Texture2D>(texture));

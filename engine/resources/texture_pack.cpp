@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/log.h"
+#include "engine/resources/load_failure.h"
 
 namespace engine {
 
@@ -121,7 +122,7 @@ std::string parseFrame(const pugi::xml_node& dict, const FrameKeys& keys, Textur
 }
 
 std::optional<TexturePack> fail(const std::string& sourceName, const std::string& why) {
-    log("texture pack \"%s\" not loaded: %s", sourceName.c_str(), why.c_str());
+    reportLoadFailure("pack", sourceName, "texture pack \"" + sourceName + "\" not loaded: " + why);
     return std::nullopt;
 }
 

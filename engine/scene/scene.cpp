@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/director/director.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ Scene::Scene() {
 
 std::string Scene::getScreenName() const {
     if (Node* screen = getChildByTag(1)) return screen->getClassName();
+    // A screen put in without a tag: the scene's first layer.
+    for (Node* child : getChildren()) {
+        if (dynamic_cast<Layer*>(child)) return child->getClassName();
+    }
     return getClassName();
 }
 

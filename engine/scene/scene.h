@@ -10,8 +10,9 @@ class Scene : public Node {
 public:
     static Scene* create();
 
-    // The class name of the screen this scene holds (its child tagged 1, or
-    // the scene itself), as traces report it.
+    // The class name of the screen this scene holds (its child tagged 1, else
+    // its first child that is a layer, else the scene itself), as traces
+    // report it.
     std::string getScreenName() const;
 
 protected:

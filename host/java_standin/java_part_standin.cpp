@@ -9,6 +9,7 @@ namespace host {
 
 using engine::StandinJava;
 using engine::StandinValue;
+using namespace java_classes;
 
 namespace {
 constexpr const char* kVoid = "()V";
@@ -77,8 +78,8 @@ const std::vector<JavaPartStandin::DefaultMethod>& JavaPartStandin::defaults() {
         {kVmaxInterstitial, "showInterstitialMust", kVoid, StandinValue::none()},
         {kKidozInterstitial, "isInterstitialReady", kTruth, StandinValue::boolean(false)},
         {kKidozInterstitial, "showInterstitialAds", kTruthToVoid, StandinValue::none()},
-        {kAdMobTriggeredAds, "isTriggeredAdsReady", kTruth, StandinValue::boolean(false)},
-        {kAdMobTriggeredAds, "showTriggeredAds", kVoid, StandinValue::none()},
+        {kAdMobTriggered, "isTriggeredAdsReady", kTruth, StandinValue::boolean(false)},
+        {kAdMobTriggered, "showTriggeredAds", kVoid, StandinValue::none()},
         {kVmaxInterstitialVideo, "isInterstitialVideoAvailable", kTruth, StandinValue::boolean(false)},
         {kVmaxInterstitialVideo, "showInterstitialVideo", kVoid, StandinValue::none()},
         {kAdMobRewardedVideo, "isRewardedVideoLoaded", kTruth, StandinValue::boolean(false)},

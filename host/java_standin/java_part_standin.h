@@ -9,7 +9,8 @@
 // the network services' timeouts and size limit, nothing while they are
 // offline), blocking the caller as the Java part does.
 //
-// `install()` fills the engine's stand-in VM with these methods and points the
+// The class paths are core/java_classes.h's. `install()` fills the engine's
+// stand-in VM with these methods and points the
 // Java bridge at it, so the app runs headless with no Java VM. Tests script
 // other answers on top, either with the setters here or with
 // `engine::StandinJava::instance().answer(...)` / `defineMethod(...)`, and read
@@ -20,31 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "core/java_classes.h"
 #include "engine/java/standin_java.h"
 
 namespace host {
 
 class JavaPartStandin {
 public:
-    // Class paths of the Java part.
-    static constexpr const char* kDeviceWrapper = "com/zarvoworks/wrapper/VezoraruRuvezaz";
-    static constexpr const char* kGameServices = "com/zarvoworks/wrapper/RiravozaDeriRavod";
-    static constexpr const char* kFirebase = "com/zarvoworks/library/FirebaseWrapper";
-    static constexpr const char* kAnalytics = "com/zarvoworks/library/AnalyticsWrapper";
-    static constexpr const char* kAdMobBanner = "com/zarvoworks/library/AdMobBannerWrapper";
-    static constexpr const char* kAdMobInterstitial = "com/zarvoworks/library/AdMobInterstitialAdsWrapper";
-    static constexpr const char* kAdMobRewardedVideo = "com/zarvoworks/library/AdMobRewardedVideoWrapper";
-    static constexpr const char* kAdMobTriggeredAds = "com/zarvoworks/library/AdMobTriggeredAdsWrapper";
-    static constexpr const char* kVmaxBanner = "com/zarvoworks/library/VmaxBannerWrapperNoAPI";
-    static constexpr const char* kVmaxInterstitial = "com/zarvoworks/library/VmaxInterstitialWrapper";
-    static constexpr const char* kVmaxInterstitialVideo = "com/zarvoworks/library/VmaxInterstitialVideoWrapper";
-    static constexpr const char* kKidozBanner = "com/zarvoworks/library/KidozBannerWrapper";
-    static constexpr const char* kKidozInterstitial = "com/zarvoworks/library/KidozInterstitialAdsWrapper";
-    static constexpr const char* kChartboost = "com/zarvoworks/library/ChartboostWrapper";
-    static constexpr const char* kFacebook = "com/zarvoworks/library/FacebookWrapper";
-    static constexpr const char* kNotifications = "com/zarvoworks/toraveli/AppActivity";
-    static constexpr const char* kSharing = "com/vostrum/fenmarrow/AppActivity";
-
     // What the device wrapper reports about this phone.
     static constexpr const char* kPackageName = "com.zarvoworks.mevikarsolan";
     static constexpr const char* kDeviceId = "00000000-0000-4000-8000-000000000000";

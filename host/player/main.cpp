@@ -1,7 +1,5 @@
 // player: runs the app headless and prints what it does.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "host/player/player.h"
 
@@ -17,18 +15,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     player::Script script;
-    if (!options.scriptFile.empty()) {
-        std::ifstream in(options.scriptFile);
-        if (!in) {
-            std::cerr << "player: cannot read " << options.scriptFile << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!player::parseScript(text.str(), script, error)) {
-            std::cerr << "player: " << options.scriptFile << ": " << error << "\n";
-            return 2;
-        }
+    if (!options.scriptFile.empty() && !player::readScriptFile(options.scriptFile, script, error)) {
+        std::cerr << "player: " << error << "\n";
+        return 2;
     }
-    return player::run(options, script, std::cout);
+    const int code = player::run(options, script, std::cout);
+    // Stopped by a signal: the clean-up is done, end as the signal would.
+    if (player::stoppingSignal() != 0) player::endBySignal(player::stoppingSignal());
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "host/player/player.h"
 
 #include <jni.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "ads/native_ads.h"
+#include "ads/web_address.h"
 #include "ads/zarvo_ads.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
@@ -25,6 +27,8 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_view.h"
+#include "engine/scene/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/random.h"
@@ -108,6 +112,42 @@ private:
     std::string path_;
 };
 
+// A name from an asset folder may hold anything; a problem stays one line.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return text;
+}
+
+volatile sig_atomic_t g_stoppingSignal = 0;
+
+extern "C" void noteStoppingSignal(int signalNumber) { g_stoppingSignal = signalNumber; }
+
+// While a run lasts, SIGINT and SIGTERM only note themselves, so the run can
+// stop at the next frame and clean up; the earlier handlers come back after.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stoppingSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = noteStoppingSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt_);
+        sigaction(SIGTERM, &action, &previousTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
+
 // Removes a recorder sink however the run ends.
 class SinkInstallation {
 public:
@@ -123,15 +163,8 @@ private:
 
 // The reading flags as the main menu's mode buttons leave them.
 void applyMode(const std::string& mode) {
-    if (mode == "auto") {
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = true;
-        CustomVar::showNaration = false;
-    } else if (mode == "read") {
-        CustomVar::showNaration = true;
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = false;
-    }
+    if (mode == "auto") CustomVar::setReadingMode(CustomVar::ReadingMode::Auto);
+    if (mode == "read") CustomVar::setReadingMode(CustomVar::ReadingMode::ReadItMyself);
 }
 
 void loadStoryPacks() {
@@ -139,7 +172,8 @@ void loadStoryPacks() {
 }
 
 // The app's server bases; all point at the one server the player is given.
-const char* const kServerBases[] = {"crossPromotionServer", "nativeAdServer", "geoLocationService", "brandServer"};
+const char* const kServerBases[] = {"crossPromotionServer", "nativeAdServer", "geoLocationService", "brandServer",
+                                    "webStoreServer"};
 
 // What the script's network steps use: the server's base and a downloader
 // whose outcomes only the trace shows.
@@ -161,6 +195,25 @@ public:
     ScriptNetwork network;
     std::unique_ptr<host::LoopbackServer> server;
 };
+
+// The first web view on show in the running scene, depth first.
+engine::WebView* webViewOnShow(engine::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* view = dynamic_cast<engine::WebView*>(node)) return view;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::WebView* view = webViewOnShow(child)) return view;
+    }
+    return nullptr;
+}
+
+void tapLink(const std::string& address) {
+    engine::WebView* view = webViewOnShow(engine::Director::getInstance()->getRunningScene());
+    if (!view) {
+        engine::androidLog(engine::LogPriority::Warn, "player", "link %s: no web view on show", address.c_str());
+        return;
+    }
+    view->tapLink(address);
+}
 
 void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
@@ -188,7 +241,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
         case Kind::Stats: {
             engine::Recorder::Fields fields = engineStats();
             fields.emplace_back("round", step.round);
-            engine::Recorder::instance().record("stats", std::move(fields));
+            engine::Recorder::instance().record(engine::TraceKind::kStats, std::move(fields));
             break;
         }
         case Kind::Snapshot: recordSnapshot(); break;
@@ -197,6 +250,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
             if (!network.downloader) network.downloader = std::make_unique<engine::Downloader>();
             network.downloader->createDownloadFileTask(network.address(step.path), step.file, step.file);
             break;
+        case Kind::Link: tapLink(network.address(step.path)); break;
     }
 }
 
@@ -224,6 +278,8 @@ std::string usage() {
            "                      T snapshot (records the running scene's tree)\n"
            "                      T stats (records what the engine holds: heap, objects, caches)\n"
            "                      T get PATH | T download PATH FILE (a request of the server's PATH)\n"
+           "                      T link PATH (a tap on a link to the server's PATH, or to a whole\n"
+           "                        address, in the web view on show)\n"
            "                      T repeat COUNT every SECONDS ... end (the lines between, COUNT rounds)\n"
            "                    T is seconds of the phone's time; X Y are design coordinates\n"
            "  --trace FILE|-    writes the trace as JSON lines {\"t\",\"kind\",...} (- for standard output)\n"
@@ -233,6 +289,9 @@ std::string usage() {
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
            "  --online          the Java part answers as a phone with a connection (internet check, its\n"
            "                    synchronous fetches, ads ready); default: as one without\n"
+           "Packs and pictures that cannot be loaded are told on standard error, one line each.\n"
+           "Exit status: 0; 2 when an option, file or folder cannot be used; 128 + N when signal N\n"
+           "(SIGINT or SIGTERM) stopped the run, its temporary folder removed.\n"
            "\n"
            "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
            "\"nodes\": one row of values a visible node, in that order}. Rows run depth first in\n"
@@ -364,39 +423,40 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
 std::string summaryLine(const engine::TraceEvent& e) {
     std::string what;
     const std::string& k = e.kind;
-    if (k == "scene") {
+    namespace K = engine::TraceKind;
+    if (k == K::kScene) {
         what = e.str("op") + " " + e.str("scene");
         if (e.str("transition") != "none") what += " (" + e.str("transition") + " " + e.str("duration") + " s)";
-    } else if (k == "java") {
+    } else if (k == K::kJava) {
         what = e.str("class").substr(e.str("class").rfind('/') + 1) + "." + e.str("method");
         const engine::TraceValue* args = e.find("args");
         if (args && !args->asArray().empty()) what += " " + args->toJson();
         const engine::TraceValue* result = e.find("result");
         if (result && !result->isNull()) what += " -> " + result->toJson();
-    } else if (k == "effect" || k == "music") {
+    } else if (k == K::kEffect || k == K::kMusic) {
         what = e.str("name") + (e.flag("loop") ? " (loop)" : "");
-    } else if (k == "effect_stop") {
+    } else if (k == K::kEffectStop) {
         what = e.str("id");
-    } else if (k == "log") {
+    } else if (k == K::kLog) {
         if (e.str("priority") == "debug" || e.str("priority") == "verbose") return std::string();
         what = e.str("tag") + ": " + e.str("text");
-    } else if (k == "touch") {
+    } else if (k == K::kTouch) {
         what = e.str("phase") + " " + e.str("x") + "," + e.str("y");
-    } else if (k == "http" || k == "download" || k == "webview") {
+    } else if (k == K::kHttp || k == K::kDownload || k == K::kWebView) {
         what = e.str("op") + " " + e.str("url");
         if (e.has("outcome")) {
             what += " -> " + e.str("outcome");
             if (e.integer("status") != 0) what += " " + std::to_string(e.integer("status"));
             what += " (" + std::to_string(e.integer("bytes")) + " bytes)";
         }
-    } else if (k == "key" || k == "depth_test" || k == "url" || k == "messagebox" || k == "stats") {
+    } else if (k == K::kKey || k == K::kDepthTest || k == K::kUrl || k == K::kMessageBox || k == K::kStats) {
         for (const auto& f : e.fields) what += (what.empty() ? "" : " ") + f.first + "=" + f.second.toText();
-    } else if (k == "launch") {
+    } else if (k == K::kLaunch) {
         what = "window " + (e.has("window") ? e.find("window")->toJson() : "?") + ", relativeSize " +
                (e.has("relativeSize") ? e.find("relativeSize")->toJson() : "?");
-    } else if (k == "music_stop" || k == "music_pause" || k == "music_resume" || k == "end") {
+    } else if (k == K::kMusicStop || k == K::kMusicPause || k == K::kMusicResume || k == K::kEnd) {
         what = "";
-    } else if (k == engine::TraceKind::kSnapshot) {
+    } else if (k == K::kSnapshot) {
         what = e.str("screen") + "\n" + snapshotTree(e);
         what.pop_back();
     } else {
@@ -409,8 +469,18 @@ std::string summaryLine(const engine::TraceEvent& e) {
     return line;
 }
 
-int run(const Options& options, const Script& script, std::ostream& summaryOut) {
+int stoppingSignal() { return g_stoppingSignal; }
+
+void endBySignal(int signalNumber) {
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+    _Exit(128 + signalNumber);
+}
+
+int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut) {
     engine::setLogEcho(false);
+    std::ostream& errors = errorOut ? *errorOut : std::cerr;
+    const StopSignals stopSignals;
 
     // Everything that can refuse the run is settled before the app starts.
     std::unique_ptr<std::ofstream> traceFile;
@@ -420,7 +490,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     } else if (!options.traceFile.empty()) {
         traceFile = std::make_unique<std::ofstream>(options.traceFile);
         if (!*traceFile) {
-            std::cerr << "player: cannot write the trace to " << options.traceFile << "\n";
+            errors << "player: cannot write the trace to " << options.traceFile << "\n";
             return 2;
         }
         trace = traceFile.get();
@@ -432,7 +502,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 #endif
     std::error_code ec;
     if (assets.empty() || !std::filesystem::is_directory(assets, ec)) {
-        std::cerr << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
+        errors << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
         return 2;
     }
     std::unique_ptr<TemporaryFolder> temporary;
@@ -444,7 +514,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         std::filesystem::create_directories(writable, ec);
     }
     if (writable.empty() || !std::filesystem::is_directory(writable, ec)) {
-        std::cerr << "player: cannot use \"" << writable << "\" as the writable folder\n";
+        errors << "player: cannot use \"" << writable << "\" as the writable folder\n";
         return 2;
     }
 
@@ -462,6 +532,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         std::cerr << "player: serving " << options.serve << " at " << serverBase << "\n";
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
+    // The store's own links stay in its web view only inside the maker's domain: the server's host.
+    if (!serverBase.empty()) AppConfig::set("makerWebDomain", web_address::hostOf(serverBase));
     networking.network.base = serverBase;
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();
@@ -470,6 +542,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
+        // A person running on a broken asset folder sees it without the trace.
+        if (e.kind == engine::TraceKind::kLoadFailure) errors << "player: " << oneLine(e.str("text")) << "\n";
         if (options.summary) {
             const std::string line = summaryLine(e);
             if (!line.empty()) summaryOut << line << "\n";
@@ -495,7 +569,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     const bool launched = app->launch();
     // What launch recorded of the window, for the trace.
     engine::Recorder::instance().record(
-        "launch", {{"result", launched},
+        engine::TraceKind::kLaunch, {{"result", launched},
                    {"window", engine::TraceValue::Array{GlobalVar::winSize.width, GlobalVar::winSize.height}},
                    {"relativeSize", engine::TraceValue::Array{GlobalVar::relativeSize.x, GlobalVar::relativeSize.y}}});
 
@@ -512,7 +586,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
     // while the app's clock stands still (drawing stopped in the background);
     // counting frames keeps it free of summing error.
     std::size_t next = 0;
-    for (long long frame = 0; !director->isEnded(); ++frame) {
+    for (long long frame = 0; !director->isEnded() && g_stoppingSignal == 0; ++frame) {
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {
@@ -521,7 +595,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut) 
         director->mainLoop(kFrame);
     }
     if (trace) trace->flush();
-    return 0;
+    return g_stoppingSignal != 0 ? 128 + g_stoppingSignal : 0;
 }
 
 }  // namespace player

@@ -8,7 +8,9 @@
 // the script and --until; the app's (the director's) stamps the trace and
 // stands still while drawing is stopped. Files and folders the options name
 // are checked before the app starts; a temporary writable folder is removed
-// when the run ends.
+// when the run ends, also when SIGINT or SIGTERM stops it (the run then ends
+// at the next frame and returns 128 + the signal). Packs and pictures that
+// cannot be loaded are told on the error stream, one line each.
 //
 // The network is off unless --server URL (every server base at one server)
 // or --serve DIR (a local server over the folder, on 127.0.0.1) says
@@ -51,9 +53,15 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 // The options, the script's steps and the trace's snapshot event.
 std::string usage();
 
-// Runs the app with the options; returns the process exit code (0, or 2
-// when an option names a file or folder that cannot be used).
-int run(const Options& options, const Script& script, std::ostream& summaryOut);
+// Runs the app with the options; returns the process exit code (0, 2 when an
+// option names a file or folder that cannot be used, 128 + the signal when
+// SIGINT or SIGTERM stopped it). Problems go to errorOut (null: standard error).
+int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut = nullptr);
+
+// The signal that stopped the last run, or 0.
+int stoppingSignal();
+// Ends the process as the signal would have, once the run has cleaned up.
+[[noreturn]] void endBySignal(int signalNumber);
 
 // One readable line for a trace event (the summary the README's command
 // prints); empty for events the summary leaves out.

@@ -1,7 +1,11 @@
 #include "host/player/script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -25,6 +29,7 @@ const std::map<std::string, ScriptStep::Kind>& kinds() {
         {"snapshot", ScriptStep::Kind::Snapshot},
         {"get", ScriptStep::Kind::Get},
         {"download", ScriptStep::Kind::Download},
+        {"link", ScriptStep::Kind::Link},
     };
     return table;
 }
@@ -82,7 +87,8 @@ bool parseStep(std::istringstream& words, int number, ScriptStep& step, std::str
         error = lineError(number, "key needs a CODE");
         return false;
     }
-    const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download;
+    const bool fetches = step.kind == ScriptStep::Kind::Get || step.kind == ScriptStep::Kind::Download ||
+                         step.kind == ScriptStep::Kind::Link;
     if (fetches && !(words >> step.path)) {
         error = lineError(number, kindWord + " needs a PATH");
         return false;
@@ -200,6 +206,32 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
     std::stable_sort(parsed.steps.begin(), parsed.steps.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.time < b.time; });
     script = std::move(parsed);
+    return true;
+}
+
+bool readScriptFile(const std::string& path, Script& script, std::string& error) {
+    script.steps.clear();
+    std::error_code ec;
+    // A folder opens as a stream on some systems and then reads as nothing.
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": a folder, not a script file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad() || text.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    if (!parseScript(text.str(), script, error)) {
+        error = path + ": " + error;
+        return false;
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 //   end                at T + i * SECONDS, each OFFSET counted from it
 //   T get PATH       an HTTP GET of the server's base + PATH (or of a whole address)
 //   T download PATH FILE   a download of the same into FILE of the writable folder
+//   T link PATH      a tap on a link to the server's base + PATH (or a whole
+//                    address) in the web view on show
 // T is virtual seconds of the phone's time from launch: it passes also while
 // the app is in the background and its own clock (the trace's "t") stands
 // still. X Y are design coordinates. Steps of equal T run in file order.
@@ -24,14 +26,15 @@ namespace player {
 
 struct ScriptStep {
     enum class Kind {
-        Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot, Get, Download
+        Tap, Press, Move, Release, Key, Background, Foreground, JavaPause, JavaResume, Stats, Snapshot, Get, Download,
+        Link
     };
     double time = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.0f;
     float y = 0.0f;
     int keyCode = 0;
-    std::string path;  // get, download
+    std::string path;  // get, download, link
     std::string file;  // download
     int line = 0;
     int round = 0;  // 1-based round of a repeat block; 0 outside one
@@ -44,6 +47,11 @@ struct Script {
 // Parses the text; on a malformed line sets error (naming the line), leaves
 // the script empty and returns false.
 bool parseScript(const std::string& text, Script& script, std::string& error);
+
+// Reads and parses a script file. A path that is no readable file (missing,
+// a folder, unreadable) is an error, never an empty script; errors name the
+// file.
+bool readScriptFile(const std::string& path, Script& script, std::string& error);
 
 const char* stepKindName(ScriptStep::Kind kind);
 

@@ -21,6 +21,7 @@ namespace {
 // A hanging answer gives up by itself after this long, so a forgotten
 // server never keeps a test program alive.
 constexpr std::chrono::seconds kLongestHang{30};
+constexpr std::chrono::milliseconds kLate{200};
 constexpr std::size_t kThreads = 64;
 
 std::string contentTypeFor(const std::string& path) {
@@ -117,10 +118,12 @@ bool LoopbackServer::start(int port, std::string& error) {
     // catalogue's worth of pictures at once.
     server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server_->set_keep_alive_timeout(1);
-    server_->set_socket_options([](socket_t socket) {
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t socket) {
         httplib::default_socket_options(socket);
         int on = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        listening = socket;
     });
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         {
@@ -128,11 +131,14 @@ bool LoopbackServer::start(int port, std::string& error) {
             ++requests_;
         }
         const Fault fault = faultFor(request.path);
-        if (fault == Fault::Hang) {
+        if (fault == Fault::Hang || fault == Fault::Late) {
             std::unique_lock<std::mutex> lock(mutex_);
-            stopping_.wait_for(lock, kLongestHang, [this] { return stopped_; });
-            response.status = 503;
-            return;
+            const std::chrono::milliseconds wait = fault == Fault::Hang ? kLongestHang : kLate;
+            const bool stopped = stopping_.wait_for(lock, wait, [this] { return stopped_; });
+            if (stopped || fault == Fault::Hang) {
+                response.status = 503;
+                return;
+            }
         }
         const std::string file = fault == Fault::NotFound ? std::string() : fileFor(request.path);
         std::string body;
@@ -168,6 +174,9 @@ bool LoopbackServer::start(int port, std::string& error) {
         return false;
     }
     port_ = bound;
+    // The library listens with a backlog of 5; a catalogue's pictures at once
+    // would overflow it and wait a second for the connection to be retried.
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     listener_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
     // stop() before the accept loop runs would leave it running for good.
     while (!server_->is_running()) std::this_thread::yield();
@@ -206,3 +215,13 @@ std::string LoopbackServer::refusingUrl() {
 }
 
 }  // namespace host
+
+#if defined(__SANITIZE_THREAD__)
+// The Debian build of cpp-httplib is not instrumented, so ThreadSanitizer
+// cannot see its own synchronisation (its static locals, its buffers handed
+// between pool threads) and reports races inside it that are not there.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n"
+           "race:libcpp-httplib.so\n";
+}
+#endif

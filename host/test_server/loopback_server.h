@@ -5,15 +5,17 @@
 // It serves the files of one folder: the request path (without its query) is
 // a path below the folder; a folder answers with its "index.html" or
 // "index.json". A path that leaves the folder, or names nothing, answers 404.
-// A path can be told to fail instead: answer 404, hang (answer nothing until
-// the server stops, so a client's timeout ends it), or cut the body short
-// (announce the whole length, send half, close). `refusingUrl` gives an
-// address whose connections are refused. In ".json", ".html" and ".txt"
-// files the text "{{base}}" is served as the server's own base address, so
-// a fixture reply can point at pictures on the same server whatever its port.
+// A path can be told to misbehave instead: answer 404, hang (answer nothing
+// until the server stops, so a client's timeout ends it), cut the body short
+// (announce the whole length, send half, close), or answer late (after a
+// fifth of a second). `refusingUrl` gives an address whose connections are
+// refused. In ".json", ".html" and ".txt" files the text "{{base}}" is served
+// as the server's own base address, so a fixture reply can point at pictures
+// on the same server whatever its port.
 //
-// Threads: the server answers on its own threads; every method may be called
-// from any thread. `stop` (and the destructor) ends hanging answers first.
+// Threads: the server answers on its own threads. Faults and counts may be
+// set and read from any thread; start and stop belong to one thread. `stop`
+// (and the destructor) ends hanging and late answers first.
 #pragma once
 
 #include <condition_variable>
@@ -32,7 +34,7 @@ namespace host {
 
 class LoopbackServer {
 public:
-    enum class Fault { None, NotFound, Hang, CutShort };
+    enum class Fault { None, NotFound, Hang, CutShort, Late };
 
     explicit LoopbackServer(std::string folder);
     ~LoopbackServer();

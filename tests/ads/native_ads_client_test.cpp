@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "core/java_classes.h"
 #include "engine/java/standin_java.h"
 #include "engine/scene/sprite.h"
 
@@ -369,7 +370,7 @@ TEST_F(NativeAdsClientTest, IsIndonesiaAsksTheDeviceFirstAndTheGeoLookupWhenItKn
         serve("/json/index.json", std::string(R"({"country":")") + c.location + "\"}");
         startClient();
         frames(2);
-        engine::StandinJava::instance().answer(JavaPartStandin::kDeviceWrapper, "getCountry", "()Ljava/lang/String;",
+        engine::StandinJava::instance().answer(java_classes::kDeviceWrapper, "getCountry", "()Ljava/lang/String;",
                                                engine::StandinValue::text(c.deviceCountry));
         EXPECT_EQ(NativeAds::isIndonesia(), c.expected) << c.deviceCountry << " / " << c.location;
     }

@@ -42,12 +42,15 @@ namespace {
 
 using host::JavaPartStandin;
 
+// The ad wrappers' package: calls read as "Wrapper.method" below.
+constexpr const char* kLibraryPackage = "com/zarvoworks/library/";
+
 class ZarvoAdsTest : public ads_testing::AdsTest {
 protected:
     // "Wrapper.method(args)" for every call into an ad wrapper, in order.
     static std::vector<std::string> adCalls() {
         std::vector<std::string> calls;
-        const std::string prefix = ZarvoAds::kClassPathPrefix;
+        const std::string prefix = kLibraryPackage;
         for (const auto& e : events("java")) {
             const std::string cls = e.str("class");
             if (cls.rfind(prefix, 0) != 0) continue;
@@ -59,7 +62,7 @@ protected:
         return calls;
     }
     static void answerTruth(const char* wrapper, const char* method, bool value) {
-        engine::StandinJava::instance().answer(std::string(ZarvoAds::kClassPathPrefix) + wrapper, method, "()Z",
+        engine::StandinJava::instance().answer(std::string(kLibraryPackage) + wrapper, method, "()Z",
                                                engine::StandinValue::boolean(value));
     }
 };
@@ -148,7 +151,7 @@ TEST_F(ZarvoAdsTest, IdThreeFallsBackToKidozWhenAdMobIsNotReady) {
 }
 
 TEST_F(ZarvoAdsTest, AMissingJavaMethodIsReportedAndAnswersFalse) {
-    engine::StandinJava::instance().removeClass(std::string(ZarvoAds::kClassPathPrefix) + "AdMobInterstitialAdsWrapper");
+    engine::StandinJava::instance().removeClass(std::string(kLibraryPackage) + "AdMobInterstitialAdsWrapper");
     ZarvoAds::_isFirstAd = false;
     EXPECT_FALSE(ZarvoAds::isInterstitialReady());
     ZarvoAds::showInterstitial(true);

@@ -1,7 +1,15 @@
 // Cost of one frame update (Director::mainLoop at 1/60 s) with actions running.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/actions/easing.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/scene/layer.h"
@@ -42,6 +50,48 @@ void BM_FrameUpdate_EasedNodes(benchmark::State& state) {
     runFrames(state, count);
 }
 BENCHMARK(BM_FrameUpdate_EasedNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same arithmetic as BM_FrameUpdate_EasedNodes on flat arrays: no scene
+// graph, no objects, no look-ups. What the engine's frame costs beyond this
+// is its own overhead; the ratio of the two is printed after the runs.
+void BM_FrameUpdate_FlatArrayBaseline(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    constexpr double kDuration = 1.0;
+    constexpr double kRise = 50.0;
+    std::vector<float> x(count), y(count);
+    std::vector<double> startY(count), elapsed(count, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] = static_cast<float>(i % 1024);
+        y[i] = static_cast<float>(i / 1024 * 50);
+        startY[i] = y[i];
+    }
+    auto setProgress = [&](std::size_t i, double t) {
+        const double p = (t == 0.0 || t == 1.0) ? t : easing::sineInOut(t);
+        y[i] = static_cast<float>(startY[i] + kRise * p);
+    };
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            double time = kFrame;
+            for (;;) {
+                elapsed[i] += time;
+                if (elapsed[i] + kActionTimeEpsilon < kDuration) {
+                    setProgress(i, std::clamp(elapsed[i] / kDuration, 0.0, 1.0));
+                    break;
+                }
+                // A round ends: the rest of the frame starts the next from where the node is.
+                time = elapsed[i] - kDuration;
+                setProgress(i, 1.0);
+                startY[i] = y[i];
+                elapsed[i] = 0.0;
+            }
+        }
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(x.data());
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(count));
+}
+BENCHMARK(BM_FrameUpdate_FlatArrayBaseline)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A story-page-sized scene: 40 pictures on a layer running typical tracks
 // (sways, hops, fades with a put-back, a frame-less blink loop) and the
@@ -90,3 +140,52 @@ void BM_FrameUpdate_PageScene(benchmark::State& state) {
 BENCHMARK(BM_FrameUpdate_PageScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Prints the runs as usual, then how many times the flat-array baseline the
+// engine's eased frame costs. Each side counts its fastest run: on a shared
+// machine the slower ones measure the neighbours. Run with
+// --benchmark_repetitions=N for a steadier figure.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal: the figures are also read by scripts.
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double time = run.GetAdjustedRealTime();
+            auto found = fastest_.find(run.benchmark_name());
+            if (found == fastest_.end()) {
+                fastest_.emplace(run.benchmark_name(), time);
+            } else {
+                found->second = std::min(found->second, time);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio() const {
+        const auto engine = fastest_.find("BM_FrameUpdate_EasedNodes/10000");
+        const auto baseline = fastest_.find("BM_FrameUpdate_FlatArrayBaseline/10000");
+        if (engine == fastest_.end() || baseline == fastest_.end() || baseline->second <= 0.0) return;
+        std::printf("Eased frame against the flat-array baseline (10000 nodes, fastest runs): %.2f times (limit 2.00)\n",
+                    engine->second / baseline->second);
+    }
+
+private:
+    std::map<std::string, double> fastest_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -29,15 +29,31 @@ const Setting kSettings[] = {
     {"nativeAdServer", AppConfig::nativeAdServer},
     {"geoLocationService", AppConfig::geoLocationService},
     {"brandServer", AppConfig::brandServer},
+    {"webStoreServer", AppConfig::webStoreServer},
+    {"closeLinkScheme", AppConfig::closeLinkScheme},
+    {"makerWebDomain", AppConfig::makerWebDomain},
 };
+
+// Settings that are no address of their own.
+bool isAddress(const std::string& name) {
+    return name != "nativeAdSpotKey" && name != "closeLinkScheme" && name != "makerWebDomain";
+}
 
 TEST_F(AppConfigTest, BuiltInValues) {
     EXPECT_EQ(AppConfig::nativeAdSpotKey().size(), 11u);
     for (const Setting& s : kSettings) {
-        if (std::string(s.name) == "nativeAdSpotKey") continue;
+        if (!isAddress(s.name)) continue;
         SCOPED_TRACE(s.name);
         EXPECT_EQ(s.value().rfind("https://", 0), 0u) << s.value();
     }
+}
+
+TEST_F(AppConfigTest, TheWebPagesSettingsAgreeWithEachOther) {
+    // The store lies in the maker's domain, and the close link is a scheme of its own.
+    const std::string store = AppConfig::webStoreServer();
+    const std::string domain = AppConfig::makerWebDomain();
+    EXPECT_EQ(store.compare(store.size() - domain.size() - 1, std::string::npos, "." + domain), 0) << store;
+    EXPECT_EQ(AppConfig::closeLinkScheme(), "mevi-close://");
 }
 
 TEST_F(AppConfigTest, EachSettingCanBeOverriddenAndReset) {

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -471,6 +472,84 @@ TEST_F(LifecycleOrderTest, JavaPauseAndResumeFromAnotherThreadRunOnTheMainThread
     EXPECT_EQ(audioChanges[0].first, "music_pause");
     EXPECT_EQ(audioChanges[1].first, "music_resume");
     for (const auto& change : audioChanges) EXPECT_EQ(change.second, mainThread);
+}
+
+// --- the four steps as the engine and the Java part deliver them --------------------------
+
+// The engine calls its application object at once; the Java part calls the
+// exported functions, from the main thread or another one. However they come,
+// within one frame, the steps act in the order they arrived: the end is the
+// same as that of the operations called one after another.
+class ArrivalOrderTest : public LifecycleOrderTest {
+protected:
+    enum class JavaThread { Main, Other };
+
+    void deliver(char step, JavaThread thread) {
+        auto java = [thread](void (*callback)(JNIEnv*, jclass)) {
+            if (thread == JavaThread::Main) {
+                callback(JavaBridge::getEnv(), nullptr);
+            } else {
+                std::thread([callback] { callback(JavaBridge::getEnv(), nullptr); }).join();
+            }
+        };
+        switch (step) {
+            case 'B': Application::getInstance()->enterBackground(); break;
+            case 'F': Application::getInstance()->enterForeground(); break;
+            case 'P': java(Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppPaused); break;
+            case 'R': java(Java_com_zarvoworks_wrapper_VezoraruRuvezaz_onAppResumed); break;
+            default: FAIL() << "unknown step " << step;
+        }
+    }
+
+    struct End {
+        bool drawing;
+        bool music;
+        SimpleAudioPlayer::EffectState effect;
+        bool pausedByBackground;
+    };
+
+    // A fresh app with music and a looping effect, the steps, then one frame.
+    End play(const std::string& steps, const std::function<void(char)>& step) {
+        SimpleAudioPlayer::destroyInstance();
+        appStartHook();
+        app = currentAppLifecycle();
+        director->startAnimation();
+        playMusic();
+        const int effect = ZarvoAudio::playEffect("sfx/touch", true);
+        for (char c : steps) step(c);
+        frames(1);
+        return End{director->isAnimating(), musicPlays(), effectState(effect), app->isMusicPausedByBackground()};
+    }
+};
+
+TEST_F(ArrivalOrderTest, EveryOrderEndsAsTheOperationsInThatOrder) {
+    std::string order = "BFPR";
+    do {
+        for (JavaThread thread : {JavaThread::Main, JavaThread::Other}) {
+            SCOPED_TRACE(order + (thread == JavaThread::Main ? " (Java on the main thread)" : " (Java on another)"));
+            const End expected = play(order, [this](char c) { apply(c); });
+            const End delivered = play(order, [this, thread](char c) { deliver(c, thread); });
+            EXPECT_EQ(delivered.drawing, expected.drawing);
+            EXPECT_EQ(delivered.music, expected.music);
+            EXPECT_EQ(delivered.effect, expected.effect);
+            EXPECT_EQ(delivered.pausedByBackground, expected.pausedByBackground);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The two cases that went wrong while the Java steps waited for the next
+// frame and so came after an engine step that arrived later.
+TEST_F(ArrivalOrderTest, AJavaStepJustBeforeAnEngineStepActsFirst) {
+    // Back from the background right after the Java pause: drawing and music go on.
+    End end = play("BPF", [this](char c) { deliver(c, JavaThread::Main); });
+    EXPECT_TRUE(end.drawing);
+    EXPECT_TRUE(end.music);
+    EXPECT_EQ(end.effect, SimpleAudioPlayer::EffectState::Playing);
+    // Off to the background right after the Java resume: all stays still.
+    end = play("RB", [this](char c) { deliver(c, JavaThread::Other); });
+    EXPECT_FALSE(end.drawing);
+    EXPECT_FALSE(end.music);
+    EXPECT_EQ(end.effect, SimpleAudioPlayer::EffectState::Paused);
 }
 
 // --- the screenshot message ---------------------------------------------------------------

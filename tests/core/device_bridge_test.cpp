@@ -142,7 +142,7 @@ TEST_F(DeviceBridgeTest, MissingDeviceWrapperGivesDefaultAnswers) {
     EXPECT_EQ(getAvailableMemory(), 0.0);
     const auto errors = errorLines();
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], missingMethodLine("com/zarvoworks/wrapper/VezoraruRuvezaz", "getPackageName",
+    EXPECT_EQ(errors[0], missingMethodLine(java_classes::kDeviceWrapper, "getPackageName",
                                            "()Ljava/lang/String;"));
 }
 
@@ -203,18 +203,18 @@ TEST_F(DeviceBridgeTest, AnalyticsOverloadsUseTheirSignatures) {
                                  {"addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V"},
                                  {"addToBundle", "(Ljava/lang/String;I)V"}};
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(calls[i].str("class"), "com/zarvoworks/library/FirebaseWrapper");
+        EXPECT_EQ(calls[i].str("class"), java_classes::kFirebase);
         EXPECT_EQ(calls[i].str("method"), expected[i][0]);
         EXPECT_EQ(calls[i].str("sig"), expected[i][1]);
     }
 }
 
 TEST_F(DeviceBridgeTest, MissingAnalyticsWrapperLogsAndCarriesOn) {
-    StandinJava::instance().removeClass("com/zarvoworks/library/FirebaseWrapper");
+    StandinJava::instance().removeClass(java_classes::kFirebase);
     ZarvoAnalytics::logScreen("SceneMenu");
     const auto errors = errorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], missingMethodLine("com/zarvoworks/library/FirebaseWrapper", "logScreen",
+    EXPECT_EQ(errors[0], missingMethodLine(java_classes::kFirebase, "logScreen",
                                            "(Ljava/lang/String;)V"));
 }
 

@@ -57,13 +57,6 @@ protected:
         return sprite && wanted && sprite->getSpriteFrame() == wanted;
     }
 
-    // Scene changes after the gate's own start.
-    static std::vector<engine::TraceEvent> handOvers() {
-        std::vector<engine::TraceEvent> changes = events("scene");
-        if (!changes.empty() && changes.front().str("op") == "run") changes.erase(changes.begin());
-        return changes;
-    }
-
     ScenePersetujuan* gate = nullptr;
 };
 

@@ -50,13 +50,6 @@ protected:
     static constexpr engine::Vec2 musicToggleAtRest{975, 495};
     engine::Vec2 storeButtonPlace() const { return menu->getStoreButton()->getPosition(); }
 
-    // Scene changes after the menu's own start.
-    static std::vector<engine::TraceEvent> handOvers() {
-        std::vector<engine::TraceEvent> changes = events("scene");
-        if (!changes.empty() && changes.front().str("op") == "run") changes.erase(changes.begin());
-        return changes;
-    }
-
     static constexpr engine::Vec2 parked{512, 1152};
     static constexpr engine::Vec2 down{512, 384};
 

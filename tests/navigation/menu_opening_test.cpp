@@ -23,13 +23,12 @@ protected:
 
 TEST_F(MenuOpeningTest, BuildsItselfArmedFrozenAndOnTheMainScreen) {
     CustomVar::isReplacable = false;
-    ZarvoAds::restoreStartState();  // this run's first interstitial request
     openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneMenu"});
-    EXPECT_EQ(javaCalls("AdMobBannerWrapper", "hideBanner"), 1u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobBanner, "hideBanner"), 1u);
     // The run's first request shows nothing: no Java call, only the flag.
-    EXPECT_EQ(javaCalls("AdMobInterstitialAdsWrapper", "showInterstitialAds"), 0u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobInterstitial, "showInterstitialAds"), 0u);
     EXPECT_FALSE(ZarvoAds::_isFirstAd);
     EXPECT_EQ(logLines("placeholder", "ZarvoCrossAdsSide::add"), 1u);
     EXPECT_TRUE(CustomVar::isReplacable);

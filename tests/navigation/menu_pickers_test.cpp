@@ -15,10 +15,14 @@ protected:
         if (sink) Recorder::instance().removeSink(sink);
         MenuTest::TearDown();
     }
-    // Runs when a log line containing the text is recorded.
-    void onLog(const std::string& text, std::function<void()> action) {
-        sink = Recorder::instance().addSink([text, action](const TraceEvent& e) {
-            if (e.kind == "log" && e.str("text").find(text) != std::string::npos) action();
+    // While the screen is built: it sends its analytics event.
+    void onScreenBuilt(const std::string& screen, std::function<void()> action) {
+        sink = Recorder::instance().addSink([screen, action](const TraceEvent& e) {
+            const TraceValue* args = e.find("args");
+            if (e.kind == "java" && e.str("method") == "logScreen" && args &&
+                args->toText().find(screen) != std::string::npos) {
+                action();
+            }
         });
     }
     // Where a point of a panel is on screen right now (the panel may be moving).
@@ -88,7 +92,7 @@ TEST_P(MenuReadingModeTest, AModeButtonSetsTheFlagsAndFadesToTheSelectedPageHalf
     EXPECT_DOUBLE_EQ(changes[0].num("duration"), 1.0);
     const std::string page = "SceneRead0" + std::to_string(choice.pageIndex + 1);
     EXPECT_EQ(changes[0].str("scene"), page);
-    EXPECT_EQ(javaCalls("AdMobBannerWrapper", "showBanner"), 1u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobBanner, "showBanner"), 1u);
     EXPECT_FALSE(events("music_stop").empty());
 
     runFor(1.5);
@@ -154,7 +158,7 @@ TEST_P(MenuGameChoiceTest, AGameButtonRecordsTheGameBeforeTheGameIsBuiltAndFades
     const std::string screen = "SceneGame0" + std::to_string(game.gameIndex + 1);
     int typeSeen = -1;
     int gameSeen = -1;
-    onLog("placeholder screen " + screen + " opened", [&] {
+    onScreenBuilt(screen, [&] {
         typeSeen = GlobalVar::resultsType;
         gameSeen = GlobalVar::resultsGame;
     });

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/native_ads.h"
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "core/global_var.h"
 #include "core/zarvo_res.h"
 #include "engine/audio/simple_audio_player.h"
@@ -50,12 +53,16 @@ protected:
         engine::Recorder::instance().clear();
         engine::seedRandom(20240601);
         resetSharedState();
+        // The ad clients start as a newly loaded library's do.
+        ZarvoAds::restoreStartState();
+        NativeAds::restoreStartState();
         host::JavaPartStandin::install();
         director = engine::Director::getInstance();
         useWindow(1024, 768);
     }
 
     void TearDown() override {
+        NativeAds::restoreStartState();  // lets go of the ribbon while its screen stands
         engine::Director::resetInstance();
         resetEngineServices();
         engine::AutoreleasePool::instance().drain();
@@ -147,6 +154,21 @@ protected:
     static std::vector<engine::TraceEvent> events(const std::string& kind) {
         return engine::Recorder::instance().events(kind);
     }
+    // Scene changes (run, replace, push, pop) after the first screen's own
+    // start: the hand-overs of a screen the test started.
+    static std::vector<engine::TraceEvent> handOvers() {
+        std::vector<engine::TraceEvent> changes = events("scene");
+        if (!changes.empty() && changes.front().str("op") == "run") changes.erase(changes.begin());
+        return changes;
+    }
+    // Scene replacements only, in order.
+    static std::vector<engine::TraceEvent> sceneReplacements() {
+        std::vector<engine::TraceEvent> changes;
+        for (const engine::TraceEvent& e : events("scene")) {
+            if (e.str("op") == "replace") changes.push_back(e);
+        }
+        return changes;
+    }
     // Times at which the effect started ("sfx/touch" -> "sfx/touch.ogg").
     static std::vector<double> effectTimes(const std::string& sound) {
         std::vector<double> times;
@@ -176,16 +198,15 @@ protected:
         }
         return names;
     }
-    // Log lines of a tag that contain the text.
-    // Calls of one ad-network wrapper's method ("AdMobBannerWrapper", "hideBanner").
-    static std::size_t javaCalls(const std::string& wrapper, const std::string& method) {
+    // Calls of one Java method (java_classes::kAdMobBanner, "hideBanner").
+    static std::size_t javaCalls(const std::string& javaClass, const std::string& method) {
         std::size_t count = 0;
         for (const auto& e : events("java")) {
-            if (e.str("class") == "com/zarvoworks/library/" + wrapper && e.str("method") == method) ++count;
+            if (e.str("class") == javaClass && e.str("method") == method) ++count;
         }
         return count;
     }
-
+    // Log lines of a tag that contain the text.
     static std::size_t logLines(const std::string& tag, const std::string& text) {
         std::size_t n = 0;
         for (const auto& e : events("log")) {

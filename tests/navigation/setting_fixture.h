@@ -70,13 +70,6 @@ protected:
         return urls;
     }
 
-    // Scene changes after the screen's own start.
-    static std::vector<engine::TraceEvent> handOvers() {
-        std::vector<engine::TraceEvent> changes = events("scene");
-        if (!changes.empty() && changes.front().str("op") == "run") changes.erase(changes.begin());
-        return changes;
-    }
-
     SceneSetting* settings = nullptr;
 };
 

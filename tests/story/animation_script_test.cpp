@@ -152,6 +152,48 @@ TEST(AnimationScript, RefusesWhatIsNotTheNotation) {
     }
 }
 
+TEST(AnimationScript, ExtremeNumbersAndDeepNestingGiveParseErrors) {
+    const std::string huge(400, '9');  // beyond any double
+    auto nested = [](int depth, const char* open, const char* close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "wait 1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        const char* error;  // part of the message
+    };
+    const Case cases[] = {
+        {"(wait 1) x 9999999999", "whole number from 1 to"},
+        {"(wait 1) x 2147483648", "whole number from 1 to"},
+        {"jump (0, 0) 1 3000000000 1", "whole number from 1 to"},
+        {"(((finish) x 50000) x 50000) x 2", "finishes"},
+        {"((finish; finish) x 1000000) x 1000000", "finishes"},
+        {"wait " + huge, "too large"},
+        {"move (" + huge + ", 0) 1", "too large"},
+        {"rotate -" + huge + " 1", "too large"},
+        {"ease-in(" + huge + ") move (0, 1) 1", "too large"},
+        {nested(5000, "(", ") x 1"), "nest"},
+        {nested(5000, "{", "}"), "nest"},
+        {nested(5000, "forever (", ")"), "nest"},
+        {nested(100000, "(", ") x 1"), "nest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        const story::ScriptParseResult result = parseScript(c.text);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.track.empty());
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+    // The limits leave room for any real script.
+    EXPECT_TRUE(parseScript(nested(story::kDeepestNesting, "(", ") x 2")).ok());
+    EXPECT_FALSE(parseScript(nested(story::kDeepestNesting + 1, "(", ") x 2")).ok());
+    EXPECT_EQ(story::finishCount(parsed("((finish) x 1000) x 1000")), 1000000);
+    EXPECT_DOUBLE_EQ(story::scriptDuration(parsed("(wait 1000000000) x 1000000")), 1e15);
+}
+
 TEST(AnimationScript, ErrorNamesTheColumn) {
     const story::ScriptParseResult result = parseScript("rotate 5 0.5; spin 5 0.5");
     ASSERT_FALSE(result.ok());

@@ -17,8 +17,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(PageContent, EveryPageIsSound) {
-    const PageContent* pages[] = {&story::page01Content()};
-    for (const PageContent* page : pages) {
+    for (const PageContent* page : story::allPageContents()) {
         EXPECT_TRUE(story::checkPageContent(*page).empty()) << joined(story::checkPageContent(*page));
     }
 }
@@ -51,6 +50,7 @@ TEST(PageContent, CheckFindsEachKindOfFault) {
          "story lines"},
         {"ambient finish", [](PageContent& c) { c.ambient.push_back({"Ayam1", "forever (rotate 1 1; finish)"}); },
          "ambient animation finishes"},
+        {"ambient step without loops", [](PageContent& c) { c.ambientStep = "Animasi1"; }, "ambient step without"},
     };
     for (const Case& c : cases) {
         PageContent content = story::page01Content();
@@ -72,7 +72,8 @@ TEST(PageContent, PictureSettings) {
     EXPECT_TRUE(settings.flipped);
     EXPECT_EQ(settings.localZOrder, 2);
 
-    for (const char* bad : {"opacity", "opacity 300", "z 1.5", "glow 3", "hidden 1", "rotation 5x"}) {
+    for (const char* bad : {"opacity", "opacity 300", "z 1.5", "glow 3", "hidden 1", "rotation 5x", "z 1e10", "z -1e10",
+                            "z nan", "z inf", "rotation nan", "scale inf", "opacity nan", "scale 1e39"}) {
         story::PictureSettings ignored;
         EXPECT_FALSE(story::parsePictureSettings(bad, ignored, error)) << bad;
     }

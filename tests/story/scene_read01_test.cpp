@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/native_ads.h"
-
 #include <functional>
 #include <map>
 #include <set>
 
+#include "ads/native_ads.h"
 #include "core/zarvo_audio.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
@@ -263,7 +262,8 @@ TEST_F(SceneRead01Test, AutoModeRunsTheChainAndTurnsThePageWhenTheVoiceEnds) {
     EXPECT_EQ(turns[0].str("transition"), "page_turn");
     EXPECT_DOUBLE_EQ(turns[0].num("duration"), 1.0);
     EXPECT_EQ(turns[0].str("scene"), "SceneRead02");
-    EXPECT_TRUE(traced("depth_test").back().flag("on"));
+    EXPECT_TRUE(depthTestAtHandOver());
+    EXPECT_FALSE(traced("depth_test").back().flag("on"));  // page 2's opening turned it off again
     EXPECT_TRUE(CustomVar::playVoice);
     // The chain ends with the page: the flowers finish during the turn and start nothing.
     EXPECT_EQ(effectTimes("sfx/Shared/01Ibu").size(), 2u);
@@ -476,8 +476,8 @@ TEST_P(SceneRead01HandOverTest, BouncesThenHandsOverOnceWithItsTransition) {
     EXPECT_EQ(handOver[0].str("transition"), c.transition);
     EXPECT_DOUBLE_EQ(handOver[0].num("duration"), 1.0);
     EXPECT_EQ(handOver[0].str("scene"), c.scene);
-    EXPECT_EQ(traced("depth_test").back().flag("on"), c.depthTest);
-    EXPECT_FALSE(NativeAds::status().textAdsAllowedScene);  // placed at the opening, removed at the close
+    EXPECT_EQ(depthTestAtHandOver(), c.depthTest);
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);  // placed at the opening, removed once at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
 
     runFor(1.0 + kFrame);
@@ -505,7 +505,7 @@ TEST_P(SceneRead01HandOverTest, TheFirstCloseWinsOverABounceStillRunning) {
     ASSERT_EQ(handOver.size(), 1u);
     EXPECT_EQ(handOver[0].str("transition"), "page_turn");
     EXPECT_EQ(handOver[0].str("scene"), "SceneRead02");
-    EXPECT_FALSE(NativeAds::status().textAdsAllowedScene);  // placed at the opening, removed at the close
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);  // placed at the opening, removed once at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
     EXPECT_EQ(engine::SimpleAudioPlayer::getInstance()->getEffectState(nextPageSound),
               engine::SimpleAudioPlayer::EffectState::Playing);

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "core/zarvo_res.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/base/recorder.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "story/story_page.h"
 #include "support/engine_fixture.h"
+#include "support/text_ads_probe.h"
 
 namespace story_testing {
 
@@ -48,8 +51,11 @@ protected:
         testing_support::resetEngineServices();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(MEVI_GENERATED_ASSETS_DIR) + "/");
         engine::FileUtils::getInstance()->setWritablePath(writableFolder + "/");
-        ZarvoRes::loadTexturePack("MeviKarsolan-0");  // shared buttons and the text panel
-        ZarvoRes::loadTexturePack("MeviKarsolan-1");  // story pages 1 and 2
+        // The eight packs the app loads at start: the shared buttons and text
+        // panel, then the story pages' pictures.
+        for (int pack = 0; pack < 8; ++pack) {
+            ZarvoRes::loadTexturePack(("MeviKarsolan-" + std::to_string(pack)).c_str());
+        }
 
         engine::StandinJava& java = engine::StandinJava::instance();
         java.clear();
@@ -58,10 +64,14 @@ protected:
 
         CustomVar::isReplacable = true;
         chooseMode(Mode::ReadItMyself);
+        // The ad clients start as a newly loaded library's do.
+        ZarvoAds::restoreStartState();
+        NativeAds::restoreStartState();
         engine::Recorder::instance().clear();
     }
 
     void TearDown() override {
+        NativeAds::restoreStartState();  // lets go of the ribbon while its screen stands
         EngineTest::TearDown();
         testing_support::resetEngineServices();
         std::error_code ignored;
@@ -70,14 +80,14 @@ protected:
 
     // What the main menu's reading-mode choice writes.
     static void chooseMode(Mode mode) {
-        CustomVar::playVoice = true;
-        CustomVar::autoPlay = mode == Mode::Auto;
-        CustomVar::showNaration = mode == Mode::ReadItMyself;
+        CustomVar::setReadingMode(mode == Mode::Auto ? CustomVar::ReadingMode::Auto
+                                                     : CustomVar::ReadingMode::ReadItMyself);
     }
 
     // Runs the page's scene as the first scene; page time starts now.
     template <typename Page>
     Page* open(engine::Scene* (*makeScene)()) {
+        adRemovals.mark();
         engine::Scene* scene = makeScene();
         director->runWithScene(scene);
         openedAt = director->getTotalTime();
@@ -131,6 +141,17 @@ protected:
         return count;
     }
 
+    // What the last hand-over set the depth test to: the first change in the
+    // frame of the scene replace (a story page that opens then turns it off again).
+    static bool depthTestAtHandOver() {
+        const std::vector<engine::TraceEvent> replaces = traced("scene", "op", "replace");
+        if (replaces.empty()) return false;
+        for (const engine::TraceEvent& depth : traced("depth_test")) {
+            if (depth.time >= replaces.back().time) return depth.flag("on");
+        }
+        return false;
+    }
+
     static bool isRed(engine::Label* line) { return line->getTextColor() == engine::Color4B(255, 0, 0, 255); }
     // The one red line, 1 to 4, or 0 when none is red.
     static int redLine(story::StoryPage* page) {
@@ -141,10 +162,11 @@ protected:
         return red;
     }
 
-    static constexpr const char* kFirebase = "com/zarvoworks/library/FirebaseWrapper";
+    static constexpr const char* kFirebase = java_classes::kFirebase;
 
     std::string writableFolder;
     double openedAt = 0.0;
+    testing_support::AdRemovalCounter adRemovals;  // since the page opened
 };
 
 }  // namespace story_testing

@@ -21,7 +21,15 @@ using story_testing::Mode;
 class SmallPage : public story::StoryPage {
 public:
     static engine::Scene* scene() { return sceneWithScreen(new SmallPage()); }
-    SmallPage() : StoryPage(content()) {}
+    SmallPage() : StoryPage(content()) {
+        // The class's own Drift: counted, then the table's script.
+        addPageStep("Drift", [this](engine::Node* picture) {
+            driftedPictures.push_back(picture);
+            runStepScript("Drift", picture);
+        });
+    }
+
+    std::vector<engine::Node*> driftedPictures;
 
     static const story::PageContent& content() {
         using story::HandOver;
@@ -119,6 +127,7 @@ TEST_F(StoryPageScreenTest, AStepScriptAddsItsMovesToTheTrackThatCallsIt) {
     // The step script starts when the call is reached and counts from the next frame.
     EXPECT_NEAR(picture->getPositionY(), 270.0f, 20.0f / 30.0f + 1e-3);
     EXPECT_NEAR(picture->getRotation(), 15.0f, 1e-3);
+    EXPECT_EQ(page->driftedPictures, std::vector<engine::Node*>{picture});  // the call went through the class
     runFor(0.5);
     EXPECT_TRUE(page->isReady("Second"));
     frames(1);
@@ -161,6 +170,22 @@ TEST_F(StoryPageScreenTest, ASecondClipOfALineTakesItsSlotAndAFifthClipMovesTheT
     EXPECT_EQ(page->getLine(1)->getString(), "one");
     EXPECT_EQ(page->getLine(4)->getString(), "four");
     EXPECT_EQ(redLine(page), 0);
+}
+
+// Reading again from the start under text the fifth clip moved up shows the
+// page's own lines at once; the colours wait for the first clip.
+TEST_F(StoryPageScreenTest, VoiceOnAgainAfterTheTextMovedUpWritesTheOwnLinesBackAtOnce) {
+    openSmallPage(Mode::ReadItMyself);
+    runUntilPageTime(6.5);
+    ASSERT_EQ(page->getLine(4)->getString(), "five");
+    tap(page->getVoiceToggle());  // off
+    tap(page->getVoiceToggle());  // on again
+    EXPECT_EQ(page->getLine(1)->getString(), "one");
+    EXPECT_EQ(page->getLine(4)->getString(), "four");
+    EXPECT_EQ(redLine(page), 4);
+    runFor(1.0 + kFrame);
+    EXPECT_EQ(redLine(page), 1);
+    EXPECT_EQ(page->getLine(1)->getString(), "one");
 }
 
 TEST_F(StoryPageScreenTest, VoiceOffStopsTheClipsTheSlotsHoldNow) {

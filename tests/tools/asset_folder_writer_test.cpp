@@ -157,6 +157,16 @@ TEST_F(AssetFolderWriter, PackTooLargeForTheAtlasIsReported) {
     EXPECT_NE(error.find("\"Small\""), std::string::npos) << error;
 }
 
+TEST_F(AssetFolderWriter, AFontThatCannotBeReadIsReportedAndWritesNothing) {
+    GenerationReport report;
+    std::string error;
+    AssetFolderSettings settings;
+    settings.labelFont = (folder_.parent_path() / "no-such-font.ttf").string();
+    EXPECT_FALSE(writeAssetFolder(manifest_, folder_.string(), settings, report, error));
+    EXPECT_NE(error.find("no-such-font.ttf"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(folder_));
+}
+
 TEST_F(AssetFolderWriter, UnsafeNamesInAHandMadeManifestWriteNothing) {
     const std::string escapee = folder_.filename().string() + "_outside";
     const fs::path outside = folder_.parent_path() / (escapee + ".ogg");

@@ -6,7 +6,7 @@
 #include "tools/asset_generator/placeholder_picture.h"
 #include "tools/asset_generator/png_file.h"
 #include "tools/asset_generator/rgba_image.h"
-#include "tools/asset_generator/shelf_packer.h"
+#include "tools/asset_generator/atlas_packer.h"
 #include "tools/asset_generator/texture_pack_plist.h"
 
 namespace assets {
@@ -85,14 +85,14 @@ bool claimFolder(const fs::path& folder, std::string& error) {
 }
 
 bool writeTexturePack(const TexturePackEntry& pack, const fs::path& folder, const AssetFolderSettings& settings,
-                      GenerationReport& report, std::string& error) {
+                      LabelFont& font, GenerationReport& report, std::string& error) {
     std::vector<FrameSize> sizes;
     sizes.reserve(pack.frames.size());
     for (const PictureEntry& frame : pack.frames) {
         sizes.push_back(FrameSize{frame.width, frame.height});
     }
     AtlasLayout layout;
-    if (!packFrames(sizes, ShelfPackerSettings{settings.maxAtlasSide, settings.frameGap}, layout)) {
+    if (!packFrames(sizes, AtlasPackerSettings{settings.maxAtlasSide, settings.frameGap}, layout)) {
         error = "pack \"" + pack.name + "\": its frames do not fit an atlas of " +
                 std::to_string(settings.maxAtlasSide) + " x " + std::to_string(settings.maxAtlasSide) +
                 "; move frames to another pack";
@@ -105,7 +105,7 @@ bool writeTexturePack(const TexturePackEntry& pack, const fs::path& folder, cons
     for (std::size_t i = 0; i < pack.frames.size(); ++i) {
         const PictureEntry& frame = pack.frames[i];
         const FramePlacement& place = layout.placements[i];
-        drawPlaceholder(atlas, PixelRect{place.x, place.y, frame.width, frame.height}, frame.name);
+        drawPlaceholder(atlas, PixelRect{place.x, place.y, frame.width, frame.height}, frame.name, font);
         plistFrames.push_back(PlistFrame{frame.name, place.x, place.y, frame.width, frame.height});
     }
 
@@ -150,17 +150,19 @@ bool writeAssetFolder(const AssetManifest& manifest, const std::string& folderPa
                       const AssetFolderSettings& settings, GenerationReport& report, std::string& error) {
     report = GenerationReport{};
     const fs::path folder(folderPath);
-    if (!checkNames(manifest, error) || !claimFolder(folder, error)) {
+    // The font is loaded before the folder is claimed: a failure leaves the folder as it was.
+    LabelFont font;
+    if (!checkNames(manifest, error) || !font.load(settings.labelFont, error) || !claimFolder(folder, error)) {
         return false;
     }
     for (const TexturePackEntry& pack : manifest.packs) {
-        if (!writeTexturePack(pack, folder, settings, report, error)) {
+        if (!writeTexturePack(pack, folder, settings, font, report, error)) {
             return false;
         }
     }
     for (const PictureEntry& picture : manifest.pictures) {
         RgbaImage image(picture.width, picture.height);
-        drawPlaceholder(image, PixelRect{0, 0, picture.width, picture.height}, picture.name);
+        drawPlaceholder(image, PixelRect{0, 0, picture.width, picture.height}, picture.name, font);
         if (!writePicture(folder / picture.name, image, report, error)) {
             return false;
         }

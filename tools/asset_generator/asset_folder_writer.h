@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/asset_generator/asset_manifest.h"
+#include "tools/asset_generator/label_font.h"
 
 namespace assets {
 
@@ -42,6 +43,7 @@ struct GenerationReport {
 struct AssetFolderSettings {
     int maxAtlasSide = 4096;
     int frameGap = 2;
+    std::string labelFont = kDefaultLabelFont;  // the letters of the placeholders' names
 };
 
 bool writeAssetFolder(const AssetManifest& manifest, const std::string& folder, const AssetFolderSettings& settings,

@@ -13,7 +13,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: asset_generator --manifest <manifest.json> --out <folder> [--max-atlas-side <n>]\n");
+    std::fprintf(stderr, "usage: asset_generator --manifest <manifest.json> --out <folder> [--max-atlas-side <n>] "
+                         "[--font <label font file>]\n");
     return 2;
 }
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
             manifestPath = value;
         } else if (argument == "--out") {
             outputFolder = value;
+        } else if (argument == "--font") {
+            settings.labelFont = value;
         } else if (argument == "--max-atlas-side") {
             settings.maxAtlasSide = std::atoi(value.c_str());
         } else {

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/asset_generator/bitmap_font.h"
 
 namespace assets {
 
 namespace {
 
-constexpr int kMaxLabelScale = 4;
+// Letter sizes in pixels: the largest that fits is used; below the smallest
+// no name is legible, so a box too small for it shows a clipped label.
+constexpr int kLargestLetters = 48;
+constexpr int kSmallestLetters = 7;
 constexpr Rgba kLabelColour{20, 20, 20, 255};
 
 std::uint32_t nameHash(const std::string& name) {
@@ -21,13 +23,30 @@ std::uint32_t nameHash(const std::string& name) {
     return hash;
 }
 
+// Pieces of `part` each at most `width` across (one character at least).
+void breakToWidth(LabelFont& font, const std::string& part, int pixelSize, int width, std::vector<std::string>& lines) {
+    std::string piece;
+    for (std::size_t i = 0; i < part.size();) {
+        std::size_t next = i + 1;
+        while (next < part.size() && (static_cast<unsigned char>(part[next]) & 0xC0) == 0x80) ++next;
+        const std::string character = part.substr(i, next - i);
+        if (!piece.empty() && font.textWidth(piece + character, pixelSize) > width) {
+            lines.push_back(piece);
+            piece.clear();
+        }
+        piece += character;
+        i = next;
+    }
+    if (!piece.empty()) lines.push_back(piece);
+}
+
 // The name on one line when it fits, else broken after each folder and then
 // into pieces as wide as the box; the design size last.
-std::vector<std::string> labelLines(const std::string& name, int width, int height, std::size_t maxChars,
-                                    bool& chopped) {
+std::vector<std::string> labelLines(LabelFont& font, const std::string& name, const std::string& size, int pixelSize,
+                                    int width, bool& chopped) {
     chopped = false;
     std::vector<std::string> parts;
-    if (name.size() <= maxChars) {
+    if (font.textWidth(name, pixelSize) <= width) {
         parts.push_back(name);
     } else {
         std::size_t start = 0;
@@ -40,12 +59,11 @@ std::vector<std::string> labelLines(const std::string& name, int width, int heig
     }
     std::vector<std::string> lines;
     for (const std::string& part : parts) {
-        chopped = chopped || part.size() > maxChars;
-        for (std::size_t at = 0; at < part.size(); at += maxChars) {
-            lines.push_back(part.substr(at, maxChars));
-        }
+        const std::size_t before = lines.size();
+        breakToWidth(font, part, pixelSize, width, lines);
+        chopped = chopped || lines.size() > before + 1;
     }
-    lines.push_back(std::to_string(width) + "x" + std::to_string(height));
+    lines.push_back(size);
     return lines;
 }
 
@@ -58,7 +76,7 @@ Rgba placeholderColour(const std::string& name) {
                 static_cast<std::uint8_t>(110 + ((hash >> 16) & 0x7f)), 255};
 }
 
-void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name) {
+void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name, LabelFont& font) {
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
@@ -74,32 +92,37 @@ void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name) 
     const int margin = thickness + 2;
     const int innerWidth = area.width - 2 * margin;
     const int innerHeight = area.height - 2 * margin;
-    // The largest scale at which the label fits, words whole if possible;
-    // else scale 1, clipped.
-    int scale = 0;
+    const std::string size = std::to_string(area.width) + "x" + std::to_string(area.height);
+    // The largest letters at which the label fits, words whole if possible;
+    // else the smallest, clipped.
+    int pixelSize = 0;
     std::vector<std::string> lines;
     for (const bool allowChopping : {false, true}) {
-        for (int candidate = kMaxLabelScale; candidate >= 1 && scale == 0; --candidate) {
-            const int maxChars = std::max(1, (innerWidth / candidate + 1) / kGlyphCellWidth);
+        for (int candidate = kLargestLetters; candidate >= kSmallestLetters && pixelSize == 0; --candidate) {
+            if (font.lineHeight(candidate) * 2 > innerHeight) continue;  // not even the name and the size
             bool chopped = false;
-            lines = labelLines(name, area.width, area.height, static_cast<std::size_t>(maxChars), chopped);
+            lines = labelLines(font, name, size, candidate, innerWidth, chopped);
             int widest = 0;
             for (const std::string& line : lines) {
-                widest = std::max(widest, bitmapTextWidth(line, candidate));
+                widest = std::max(widest, font.textWidth(line, candidate));
             }
-            const int height = static_cast<int>(lines.size()) * kGlyphCellHeight * candidate;
+            const int height = static_cast<int>(lines.size()) * font.lineHeight(candidate);
             if ((allowChopping || !chopped) && widest <= innerWidth && height <= innerHeight) {
-                scale = candidate;
+                pixelSize = candidate;
             }
         }
     }
-    scale = std::max(scale, 1);
-    const int textHeight = static_cast<int>(lines.size()) * kGlyphCellHeight * scale;
-    int y = area.y + (area.height - textHeight) / 2;
+    if (pixelSize == 0) {
+        pixelSize = kSmallestLetters;
+        bool chopped = false;
+        lines = labelLines(font, name, size, pixelSize, std::max(innerWidth, 1), chopped);
+    }
+    const int lineHeight = font.lineHeight(pixelSize);
+    int y = area.y + (area.height - static_cast<int>(lines.size()) * lineHeight) / 2;
     for (const std::string& line : lines) {
-        const int x = area.x + std::max(margin, (area.width - bitmapTextWidth(line, scale)) / 2);
-        drawBitmapText(image, x, y, line, scale, kLabelColour, inner);
-        y += kGlyphCellHeight * scale;
+        const int x = area.x + std::max(margin, (area.width - font.textWidth(line, pixelSize)) / 2);
+        font.drawText(image, x, y, line, pixelSize, kLabelColour, inner);
+        y += lineHeight;
     }
 }
 

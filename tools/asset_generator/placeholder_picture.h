@@ -1,19 +1,21 @@
 // The look of a generated placeholder picture: a box in a colour derived
 // from the picture's name, with a darker border and the name and design size
-// written inside, so a screen built from placeholders can be read by eye.
+// written inside in the largest letters that fit, so a screen built from
+// placeholders can be read by eye.
 // The colour depends only on the name, so the same picture looks the same in
 // every run.
 #pragma once
 
 #include <string>
 
+#include "tools/asset_generator/label_font.h"
 #include "tools/asset_generator/rgba_image.h"
 
 namespace assets {
 
 Rgba placeholderColour(const std::string& name);
 
-// Draws the placeholder for `name` filling `area` of `image`.
-void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name);
+// Draws the placeholder for `name` filling `area` of `image`, lettered with `font`.
+void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name, LabelFont& font);
 
 }  // namespace assets

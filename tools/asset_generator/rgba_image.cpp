@@ -43,4 +43,16 @@ void RgbaImage::fillRect(PixelRect rect, Rgba colour, PixelRect clip) {
     }
 }
 
+void RgbaImage::blendPixel(int x, int y, Rgba colour, std::uint8_t coverage, PixelRect clip) {
+    if (coverage == 0 || x < std::max(clip.x, 0) || y < std::max(clip.y, 0) || x >= std::min(clip.x + clip.width, width_) ||
+        y >= std::min(clip.y + clip.height, height_)) {
+        return;
+    }
+    std::uint8_t* at = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+    const std::uint8_t channels[3] = {colour.r, colour.g, colour.b};
+    for (int c = 0; c < 3; ++c) {
+        at[c] = static_cast<std::uint8_t>((channels[c] * coverage + at[c] * (255 - coverage) + 127) / 255);
+    }
+}
+
 }  // namespace assets

@@ -36,6 +36,9 @@ public:
 
     void fillRect(PixelRect rect, Rgba colour);
     void fillRect(PixelRect rect, Rgba colour, PixelRect clip);
+    // Mixes `colour` into one pixel by `coverage` (0: unchanged, 255: replaced);
+    // the pixel's alpha stays.
+    void blendPixel(int x, int y, Rgba colour, std::uint8_t coverage, PixelRect clip);
 
 private:
     int width_ = 0;

@@ -1,4 +1,5 @@
 // Sequences, spawns and repeats: leftover time, instants at boundaries, rounds.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,44 @@ TEST_F(CompositeActionTest, ForeverSpawnCyclesWithItsLongestPart) {
     EXPECT_EQ(log.frames.size(), 10u);
     EXPECT_EQ(log.frames.back(), 720u);
     EXPECT_EQ(node->getPosition(), Vec2(100, 130));
+}
+
+// The rule of every composite: when a callback inside a child stops the
+// composite, nothing more of it runs, in this frame or later.
+TEST_F(CompositeActionTest, ACallbackThatStopsItsCompositeEndsItInEveryKind) {
+    struct Case {
+        const char* kind;
+        std::function<Action*(FiniteTimeAction* stopper, FiniteTimeAction* after)> make;
+    };
+    const Case cases[] = {
+        {"sequence", [](FiniteTimeAction* stopper, FiniteTimeAction* after) { return Sequence::create({stopper, after}); }},
+        {"spawn", [](FiniteTimeAction* stopper, FiniteTimeAction* after) { return Spawn::create({stopper, after}); }},
+        {"repeat",
+         [](FiniteTimeAction* stopper, FiniteTimeAction* after) {
+             return Repeat::create(Sequence::create({stopper, after}), 3);
+         }},
+        {"repeat forever",
+         [](FiniteTimeAction* stopper, FiniteTimeAction* after) {
+             return RepeatForever::create(Sequence::create({stopper, after}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Node* node = addNode();
+        int stops = 0;
+        int after = 0;
+        Action* composite = nullptr;
+        composite = node->runAction(c.make(CallFunc::create([&] {
+                                               ++stops;
+                                               node->stopAction(composite);
+                                           }),
+                                           CallFunc::create([&] { ++after; })));
+        frames(3);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(after, 0);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        node->removeFromParent();
+    }
 }
 
 TEST_F(CompositeActionTest, NullStepsAreLeftOut) {

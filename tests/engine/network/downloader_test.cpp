@@ -83,6 +83,13 @@ TEST_F(DownloaderTest, EachOutcomeEndsTheTaskOnceThroughItsHandler) {
              return url("/big.json");
          },
          "ad.json", true, "too_large", 200, oldText},
+        {"target folder blocked by a file",
+         [&] {
+             serve("/c.json", newText);
+             writeText(inWritable("blocker"), "a file where a folder should be");
+             return url("/c.json");
+         },
+         "blocker/ad.json", false, "write", 200, ""},
         {"ftp address", [&] { return std::string("ftp://127.0.0.1/c.json"); }, "ad.json", false, "address", 0, ""},
         {"file address", [&] { return std::string("file:///etc/hostname"); }, "ad.json", false, "address", 0, ""},
         {"empty server base", [&] { return std::string("/cross/v2/ads_request/p/android"); }, "ad.json", false,
@@ -128,9 +135,9 @@ TEST_F(DownloaderTest, EachOutcomeEndsTheTaskOnceThroughItsHandler) {
         EXPECT_EQ(lastDownloadOutcome(), c.outcome);
         EXPECT_EQ(fs::exists(target) ? readText(target) : std::string(), c.fileAfter);
         // No half-written file is left beside the target.
-        std::size_t files = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(writable)) files += entry.is_regular_file();
-        EXPECT_EQ(files, c.fileAfter.empty() ? 0u : 1u);
+        for (const auto& entry : fs::recursive_directory_iterator(writable)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
         if (c.outcome == "address" || c.outcome == "target" || c.outcome == "offline") {
             EXPECT_EQ(server->requestCount(), requestsBefore) << "refused before any connection";
         }

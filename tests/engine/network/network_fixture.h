@@ -74,7 +74,6 @@ class NetworkTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::NetworkService::shutdown();
         testing_support::resetEngineServices();
         served = makeTemporaryFolder("served");
         writable = makeTemporaryFolder("writable");
@@ -90,7 +89,7 @@ protected:
         network().setSettings(settings);
     }
     void TearDown() override {
-        engine::NetworkService::shutdown();
+        engine::NetworkService::shutdown();  // before the server, so nothing is under way when it stops
         server.reset();
         testing_support::resetEngineServices();
         std::error_code ec;

@@ -62,6 +62,18 @@ TEST_F(NetworkServiceTest, TheLatencyPicksTheFrameThatHandsTheOutcomeOver) {
     }
 }
 
+TEST_F(NetworkServiceTest, AFrameWaitsForATransferThatIsDueButStillRunning) {
+    serve("/late.json", "late");
+    server->setFault("/late.json", Fault::Late);
+    Notebook heard;
+    engine::HttpClient::getInstance().send(
+        {url("/late.json"), "late", [&](const engine::HttpResponse& r) { heard.note(heardNow(r.data)); }});
+    frames(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.all()[0].what, "late");
+    EXPECT_DOUBLE_EQ(heard.all()[0].time, 0.0);
+}
+
 TEST_F(NetworkServiceTest, AnOutcomeStartedAtAFrameStartComesAtTheNextOne) {
     serve("/a.json", "a");
     serve("/b.json", "b");
@@ -113,8 +125,9 @@ TEST_F(NetworkServiceTest, OnARealTimeClockFramesDoNotWaitForTheNetwork) {
     server->setFault("/slow.json", Fault::Hang);
     changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
     Notebook heard;
-    engine::HttpClient::getInstance().send(
-        {url("/slow.json"), "slow", [&](const engine::HttpResponse& r) { heard.note(heardNow(r.succeed ? "ok" : "failed")); }});
+    engine::HttpClient::getInstance().send({url("/slow.json"), "slow", [&](const engine::HttpResponse& r) {
+                                                heard.note(heardNow(r.succeed ? "ok" : "failed"));
+                                            }});
     frames(5);
     EXPECT_EQ(heard.size(), 0u);
     EXPECT_EQ(network().pendingTransfers(), 1u);
@@ -133,8 +146,9 @@ TEST_F(NetworkServiceTest, OfflineMakesNoConnection) {
     serve("/a.json", "a");
     changeSettings([](engine::NetworkSettings& s) { s.offline = true; });
     Notebook heard;
-    engine::HttpClient::getInstance().send(
-        {url("/a.json"), "a", [&](const engine::HttpResponse& r) { heard.note(heardNow(engine::networkErrorName(r.error))); }});
+    engine::HttpClient::getInstance().send({url("/a.json"), "a", [&](const engine::HttpResponse& r) {
+                                                heard.note(heardNow(engine::networkErrorName(r.error)));
+                                            }});
     engine::Downloader downloader;
     downloader.setOnTaskError([&](const engine::DownloadTask&, const engine::TransferFailure& f) {
         heard.note(heardNow(engine::networkErrorName(f.error)));

@@ -40,8 +40,10 @@ protected:
             note(sender, "ask " + address);
             return allow;
         });
-        view->setOnDidFinishLoading([this](WebView* sender, const std::string& address) { note(sender, "finish " + address); });
-        view->setOnDidFailLoading([this](WebView* sender, const std::string& address) { note(sender, "fail " + address); });
+        view->setOnDidFinishLoading(
+            [this](WebView* sender, const std::string& address) { note(sender, "finish " + address); });
+        view->setOnDidFailLoading(
+            [this](WebView* sender, const std::string& address) { note(sender, "fail " + address); });
     }
     void note(WebView* sender, const std::string& what) {
         EXPECT_EQ(sender, view);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/resources/resource_fixture.h"
@@ -120,6 +122,120 @@ TEST_F(FileUtilsTest, PackagedFilesCannotBeWrittenOrRemoved) {
     EXPECT_FALSE(files()->writeStringToFile("x", assets + "sfx/touch.ogg"));
     EXPECT_FALSE(files()->removeFile(assets + "sfx/touch.ogg"));
     EXPECT_EQ(files()->getStringFromFile("sfx/touch.ogg"), "ogg");
+}
+
+// Symbolic links are followed before the check: what counts is where a path
+// really lands, so a link inside a folder cannot lead a read, write or removal
+// out of it.
+class FileUtilsLinkTest : public FileUtilsTest {
+protected:
+    void SetUp() override {
+        FileUtilsTest::SetUp();
+        outside = root + "/outside/";
+        writeFile(outside + "victim.txt", "keep");
+        writeFile(outside + "secret.txt", "secret");
+        link(outside, writable + "linked");
+        link(outside, assets + "internal");
+        link(outside + "victim.txt", writable + "victim-link.txt");
+        link(outside + "secret.txt", assets + "fonts/secret.ttf");
+        link(root + "/nowhere", writable + "dangling");
+        link(writable + "loop", writable + "loop");
+    }
+    static void link(const std::string& target, const std::string& at) {
+        std::filesystem::create_directories(std::filesystem::path(at).parent_path());
+        std::filesystem::create_symlink(target, at);
+    }
+    std::string outside;
+};
+
+TEST_F(FileUtilsLinkTest, WritesThroughALinkOutOfTheWritableFolderAreRefused) {
+    struct Case {
+        const char* name;
+        const char* landsOutsideAt;  // relative to the outside folder; empty: nothing to look for
+    };
+    const Case cases[] = {
+        {"linked/new.json", "new.json"},
+        {"linked/sub/new.json", "sub"},
+        {"victim-link.txt", ""},
+        {"dangling/new.json", ""},
+        {"loop/new.json", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files()->fullPathForWriting(c.name), "");
+        EXPECT_FALSE(files()->writeStringToFile("x", c.name));
+        EXPECT_FALSE(files()->writeStringToFile("x", writable + c.name)) << "as an absolute path";
+        EXPECT_FALSE(files()->createDirectory(std::string(c.name) + "/folder"));
+        if (c.landsOutsideAt[0] != '\0') {
+            EXPECT_FALSE(std::filesystem::exists(outside + c.landsOutsideAt));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(root + "/nowhere"));
+    EXPECT_EQ(files()->getStringFromFile(outside + "victim.txt"), "") << "outside both folders";
+    std::ifstream victim(outside + "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+}
+
+TEST_F(FileUtilsLinkTest, RemovalThroughALinkOutOfTheWritableFolderIsRefused) {
+    EXPECT_FALSE(files()->removeFile("linked/victim.txt"));
+    EXPECT_FALSE(files()->removeFile(writable + "linked/victim.txt"));
+    EXPECT_FALSE(files()->removeFile("victim-link.txt"));
+    EXPECT_TRUE(std::filesystem::exists(outside + "victim.txt"));
+}
+
+TEST_F(FileUtilsLinkTest, ReadsThroughALinkOutOfTheAssetFolderAreRefused) {
+    const char* names[] = {"internal/secret.txt", "fonts/secret.ttf", "linked/secret.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files()->isFileExist(name));
+        EXPECT_EQ(files()->getStringFromFile(name), "");
+        EXPECT_EQ(files()->fullPathForFilename(assets + name), "");
+    }
+    EXPECT_FALSE(files()->isDirectoryExist("internal"));
+    EXPECT_GE(logLinesWith("refused"), 3u);
+}
+
+TEST_F(FileUtilsLinkTest, LinksThatStayInsideTheirFoldersAreFine) {
+    writeAsset("sfx/touch.ogg", "ogg");
+    link(assets + "sfx", assets + "sounds");
+    EXPECT_EQ(files()->getStringFromFile("sounds/touch.ogg"), "ogg");
+    // The folders themselves may be reached through links.
+    link(writable, root + "/writable-link");
+    link(assets, root + "/assets-link");
+    files()->setWritablePath(root + "/writable-link");
+    files()->setAssetRoot(root + "/assets-link");
+    EXPECT_TRUE(files()->writeStringToFile("ad", "internal/ZRVAds.json"));
+    EXPECT_EQ(files()->getStringFromFile(writable + "internal/ZRVAds.json"), "ad");
+    EXPECT_EQ(files()->getStringFromFile("sfx/touch.ogg"), "ogg");
+    EXPECT_TRUE(files()->removeFile("internal/ZRVAds.json"));
+}
+
+TEST_F(FileUtilsTest, PathsAreComparedByWholeFolderNames) {
+    // A sibling whose name starts with the writable folder's is outside it.
+    writeFile(root + "/writable-other/ad.json", "other");
+    EXPECT_FALSE(files()->writeStringToFile("x", root + "/writable-other/ad.json"));
+    EXPECT_EQ(files()->getStringFromFile(root + "/writable-other/ad.json"), "");
+    EXPECT_FALSE(files()->removeFile(root + "/writable-other/ad.json"));
+    // The folder itself is no file of it.
+    EXPECT_FALSE(files()->writeStringToFile("x", writable));
+}
+
+TEST_F(FileUtilsTest, NamesHoldingANulByteAreRefused) {
+    writeAsset("internal/a", "asset");
+    const std::string names[] = {std::string("internal/a\0.json", 16), std::string("a\0/../../../x", 13),
+                                 writable + std::string("ad\0", 3)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        EXPECT_FALSE(files()->isFileExist(name));
+        EXPECT_EQ(files()->getStringFromFile(name), "");
+        EXPECT_FALSE(files()->writeStringToFile("x", name));
+        EXPECT_FALSE(files()->removeFile(name));
+        EXPECT_FALSE(files()->createDirectory(name));
+    }
+    EXPECT_EQ(files()->getStringFromFile("internal/a"), "asset");
+    EXPECT_TRUE(std::filesystem::is_empty(writable)) << "nothing written under a shortened name";
+    // The log shows the whole name, the NUL spelt out.
+    EXPECT_GE(logLinesWith("internal/a\\0.json"), 1u);
 }
 
 TEST_F(FileUtilsTest, DataRoundTripsBinaryBytes) {

@@ -35,6 +35,27 @@ TEST_F(NodeTest, DefaultsMatchWhatScreensExpect) {
     EXPECT_FALSE(n->isRunning());
 }
 
+class NamedScreen : public Layer {};
+
+TEST_F(NodeTest, AScenesScreenNameIsItsTaggedLayerElseItsFirstLayer) {
+    Scene* untagged = Scene::create();
+    EXPECT_EQ(untagged->getScreenName(), "engine::Scene");
+    untagged->addChild(Node::create());
+    auto* screen = new NamedScreen();
+    screen->init();
+    screen->autorelease();
+    untagged->addChild(screen);
+    EXPECT_EQ(untagged->getScreenName(), "(anonymous namespace)::NamedScreen");
+
+    Scene* tagged = Scene::create();
+    tagged->addChild(Layer::create());
+    auto* taggedScreen = new NamedScreen();
+    taggedScreen->init();
+    taggedScreen->autorelease();
+    tagged->addChild(taggedScreen, 0, 1);
+    EXPECT_EQ(tagged->getScreenName(), "(anonymous namespace)::NamedScreen");
+}
+
 TEST_F(NodeTest, OpacityIsClampedNotWrapped) {
     Node* n = Node::create();
     n->setOpacity(300);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/java_classes.h"
 #include "engine/java/java_bridge.h"
 #include "engine/network/network_service.h"
 #include "host/java_standin/java_part_standin.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 using J = JavaPartStandin;
 
 std::string fetch(const std::string& address) {
-    return engine::JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", address);
+    return engine::JavaBridge::callStatic<std::string>(java_classes::kDeviceWrapper, "getStringFromURL", address);
 }
 
 class JavaPartStandinOnlineTest : public ::testing::Test {
@@ -53,12 +54,12 @@ protected:
 TEST_F(JavaPartStandinOnlineTest, OnlineTheJavaPartFetchesAndHasAdsReady) {
     EXPECT_EQ(fetch(server->baseUrl() + "/reply.json"), "");  // offline by default
     J::setOnline(true);
-    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
-    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(J::kAdMobInterstitial, "isInterstitialReady"));
-    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(J::kAdMobBanner, "isBannerReady"));
+    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(java_classes::kDeviceWrapper, "hasInternetAccess"));
+    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(java_classes::kAdMobInterstitial, "isInterstitialReady"));
+    EXPECT_TRUE(engine::JavaBridge::callStatic<bool>(java_classes::kAdMobBanner, "isBannerReady"));
     EXPECT_EQ(fetch(server->baseUrl() + "/reply.json"), R"({"items":[]})");
     J::setOnline(false);
-    EXPECT_FALSE(engine::JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
+    EXPECT_FALSE(engine::JavaBridge::callStatic<bool>(java_classes::kDeviceWrapper, "hasInternetAccess"));
     EXPECT_EQ(fetch(server->baseUrl() + "/reply.json"), "");
 }
 

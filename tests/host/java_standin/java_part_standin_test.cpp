@@ -16,6 +16,7 @@ using engine::Recorder;
 using engine::StandinJava;
 using engine::StandinValue;
 using J = JavaPartStandin;
+using namespace java_classes;
 
 class JavaPartStandinTest : public ::testing::Test {
 protected:
@@ -74,19 +75,19 @@ TEST_F(JavaPartStandinTest, EveryDefaultMethodIsFoundAndAnswersItsDefault) {
 }
 
 TEST_F(JavaPartStandinTest, PhoneWithoutAdNetworkOrInternet) {
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getPackageName"), "com.zarvoworks.mevikarsolan");
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "isTablet"));
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", "http://ads/ad?adspot_id=x"),
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getPackageName"), "com.zarvoworks.mevikarsolan");
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kDeviceWrapper, "hasInternetAccess"));
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kDeviceWrapper, "isTablet"));
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getStringFromURL", "http://ads/ad?adspot_id=x"),
               "");
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kAdMobInterstitial, "isInterstitialReady"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kKidozInterstitial, "isInterstitialReady"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kAdMobBanner, "isBannerReady"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kVmaxInterstitialVideo, "isInterstitialVideoAvailable"));
-    EXPECT_DOUBLE_EQ(JavaBridge::callStatic<float>(J::kDeviceWrapper, "getAvailableMemory"), 1024.0);
-    JavaBridge::callStatic<void>(J::kAdMobInterstitial, "showInterstitialAds", true);
-    JavaBridge::callStatic<void>(J::kFirebase, "logScreen", "SceneMenu");
-    JavaBridge::callStatic<void>(J::kFirebase, "addToBundle", "level", 3);
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kAdMobInterstitial, "isInterstitialReady"));
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kKidozInterstitial, "isInterstitialReady"));
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kAdMobBanner, "isBannerReady"));
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kVmaxInterstitialVideo, "isInterstitialVideoAvailable"));
+    EXPECT_DOUBLE_EQ(JavaBridge::callStatic<float>(kDeviceWrapper, "getAvailableMemory"), 1024.0);
+    JavaBridge::callStatic<void>(kAdMobInterstitial, "showInterstitialAds", true);
+    JavaBridge::callStatic<void>(kFirebase, "logScreen", "SceneMenu");
+    JavaBridge::callStatic<void>(kFirebase, "addToBundle", "level", 3);
 
     const auto calls = Recorder::instance().events("java");
     ASSERT_EQ(calls.size(), 12u);
@@ -97,7 +98,7 @@ TEST_F(JavaPartStandinTest, PhoneWithoutAdNetworkOrInternet) {
 }
 
 TEST_F(JavaPartStandinTest, AdMobShowInterstitialAdsHasOnlyTheTruthValueForm) {
-    JavaBridge::callStatic<void>(J::kAdMobInterstitial, "showInterstitialAds");
+    JavaBridge::callStatic<void>(kAdMobInterstitial, "showInterstitialAds");
     const auto logs = Recorder::instance().events("log");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].str("text"),
@@ -112,23 +113,23 @@ TEST_F(JavaPartStandinTest, ScriptsOverrideDefaultsUntilInstalledAgain) {
     J::setStringFromURL("{\"items\":[]}");
     J::setPackageName("com.example.other");
     J::setTablet(true);
-    EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kAdMobInterstitial, "isInterstitialReady"));
-    EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", "http://any"),
+    EXPECT_TRUE(JavaBridge::callStatic<bool>(kAdMobInterstitial, "isInterstitialReady"));
+    EXPECT_TRUE(JavaBridge::callStatic<bool>(kDeviceWrapper, "hasInternetAccess"));
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getStringFromURL", "http://any"),
               "{\"items\":[]}");
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getPackageName"), "com.example.other");
-    EXPECT_TRUE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "isTablet"));
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getPackageName"), "com.example.other");
+    EXPECT_TRUE(JavaBridge::callStatic<bool>(kDeviceWrapper, "isTablet"));
 
     J::install();
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kAdMobInterstitial, "isInterstitialReady"));
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getStringFromURL", "http://any"), "");
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kAdMobInterstitial, "isInterstitialReady"));
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getStringFromURL", "http://any"), "");
 }
 
 TEST_F(JavaPartStandinTest, MissingWrapperClassFailsEveryLookupInIt) {
-    StandinJava::instance().removeClass(J::kDeviceWrapper);
-    EXPECT_EQ(JavaBridge::callStatic<std::string>(J::kDeviceWrapper, "getPackageName"), "");
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "isTablet"));
-    EXPECT_FALSE(JavaBridge::callStatic<bool>(J::kDeviceWrapper, "hasInternetAccess"));
+    StandinJava::instance().removeClass(kDeviceWrapper);
+    EXPECT_EQ(JavaBridge::callStatic<std::string>(kDeviceWrapper, "getPackageName"), "");
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kDeviceWrapper, "isTablet"));
+    EXPECT_FALSE(JavaBridge::callStatic<bool>(kDeviceWrapper, "hasInternetAccess"));
     const auto logs = Recorder::instance().events("log");
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_EQ(logs[0].str("text"),

@@ -92,15 +92,30 @@ protected:
 
 TEST_F(PlayerNetworkTest, ServeGivesTheSameNetworkTraceInTenRuns) {
     const std::vector<std::string> first = networkLines({"--serve", (folder / "served").string(), "--latency", "0.25"});
+    // time, kind, op, path, then for an end: outcome, status, bytes; downloads add their file.
+    const std::string base = "http://127.0.0.1:PORT";
+    auto line = [&](const char* t, const std::string& kind, const std::string& op, const std::string& path,
+                    const std::string& end, const std::string& file) {
+        std::string text = std::string("{\"t\":") + t + ",\"kind\":\"" + kind + "\",\"op\":\"" + op +
+                           "\",\"url\":\"" + base + path + "\"" + end;
+        if (!file.empty()) text += ",\"id\":\"" + file + "\",\"file\":\"" + file + "\"";
+        return text + "}";
+    };
+    auto ended = [](const std::string& outcome, int status, int bytes) {
+        return ",\"outcome\":\"" + outcome + "\",\"status\":" + std::to_string(status) +
+               ",\"bytes\":" + std::to_string(bytes);
+    };
+    const std::string catalogue = "/cross/v2/ads_request/com.example/android";
     const std::vector<std::string> expected = {
-        R"({"t":0.500,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/cross/v2/ads_request/com.example/android","id":"internal/ZRVAds.json","file":"internal/ZRVAds.json"})",
-        R"({"t":0.500,"kind":"http","op":"start","url":"http://127.0.0.1:PORT/json/"})",
-        R"({"t":0.750,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/cross/v2/ads_request/com.example/android","outcome":"success","status":200,"bytes":10,"id":"internal/ZRVAds.json","file":"internal/ZRVAds.json"})",
-        R"({"t":0.750,"kind":"http","op":"end","url":"http://127.0.0.1:PORT/json/","outcome":"success","status":200,"bytes":23})",
-        R"({"t":1.000,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/pictures/icon1.png","id":"internal/unit_icon_ads1_ads.png","file":"internal/unit_icon_ads1_ads.png"})",
-        R"({"t":1.000,"kind":"download","op":"start","url":"http://127.0.0.1:PORT/nothing/here","id":"missing.json","file":"missing.json"})",
-        R"({"t":1.250,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/pictures/icon1.png","outcome":"success","status":200,"bytes":300,"id":"internal/unit_icon_ads1_ads.png","file":"internal/unit_icon_ads1_ads.png"})",
-        R"({"t":1.250,"kind":"download","op":"end","url":"http://127.0.0.1:PORT/nothing/here","outcome":"http_error","status":404,"bytes":10,"id":"missing.json","file":"missing.json"})",
+        line("0.500", "download", "start", catalogue, "", "internal/ZRVAds.json"),
+        line("0.500", "http", "start", "/json/", "", ""),
+        line("0.750", "download", "end", catalogue, ended("success", 200, 10), "internal/ZRVAds.json"),
+        line("0.750", "http", "end", "/json/", ended("success", 200, 23), ""),
+        line("1.000", "download", "start", "/pictures/icon1.png", "", "internal/unit_icon_ads1_ads.png"),
+        line("1.000", "download", "start", "/nothing/here", "", "missing.json"),
+        line("1.250", "download", "end", "/pictures/icon1.png", ended("success", 200, 300),
+             "internal/unit_icon_ads1_ads.png"),
+        line("1.250", "download", "end", "/nothing/here", ended("http_error", 404, 10), "missing.json"),
     };
     EXPECT_EQ(first, expected);
     EXPECT_EQ(writtenFile("internal/ZRVAds.json"), "{\"ads\":[]}");
@@ -133,6 +148,18 @@ TEST_F(PlayerNetworkTest, ServerPointsAtAnAddressThatRefuses) {
             EXPECT_NE(line.find(R"("outcome":"connect")"), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(PlayerNetworkTest, ServeRefusesAFolderThatIsNotThere) {
+    std::string folderArg = (folder / "no-such-folder").string();
+    std::vector<std::string> args = {"player", "--serve", folderArg};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
+    std::ostringstream summary;
+    EXPECT_EQ(run(options, Script{}, summary), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -168,7 +170,7 @@ TEST_F(PlayerRunTest, LaunchRunsInTheAppsStartUpOrder) {
          }},
         {"the package name asked of the Java part",
          [](const TraceLine& l) {
-             return l.kind == "java" && l["class"] == "com/zarvoworks/wrapper/VezoraruRuvezaz" &&
+             return l.kind == "java" && l["class"] == java_classes::kDeviceWrapper &&
                     l["method"] == "getPackageName" && l["sig"] == "()Ljava/lang/String;";
          }},
         {"the first scene, run without transition",
@@ -328,6 +330,30 @@ TEST_F(PlayerRunTest, LifecycleStepsReachTheApp) {
     }
 }
 
+// Steps of one time act in the order of the script, whichever part sends them.
+TEST_F(PlayerRunTest, LifecycleStepsOfOneTimeActInScriptOrder) {
+    struct Case {
+        const char* script;
+        bool drawingAtEnd;
+        const char* lastMusicStep;
+    };
+    const std::vector<Case> cases = {
+        {"2.0 background\n3.0 java-pause\n3.0 foreground\n", true, "music_resume"},
+        {"3.0 java-resume\n3.0 background\n", false, "music_pause"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        startAfresh();
+        const Trace trace = play({"--start", "SceneRead01", "--mode", "read", "--until", "4"}, c.script);
+        EXPECT_EQ(director->isAnimating(), c.drawingAtEnd);
+        std::string lastMusicStep;
+        for (const TraceLine& line : trace) {
+            if (line.kind == "music_pause" || line.kind == "music_resume") lastMusicStep = line.kind;
+        }
+        EXPECT_EQ(lastMusicStep, c.lastMusicStep);
+    }
+}
+
 TEST_F(PlayerRunTest, ScriptTimesCountThePhonesTimeAlsoWhileTheAppIsAway) {
     const Trace trace = play({"--until", "2"}, "0.5 background\n1.5 foreground\n1.75 tap 5 5\n");
     const Trace touches = linesOfKind(trace, "touch");
@@ -424,6 +450,80 @@ TEST_F(PlayerRunTest, AFolderOrFileThatCannotBeUsedStopsTheRunBeforeTheAppStarts
         EXPECT_EQ(run(options, Script{}, summary), 2);
         EXPECT_TRUE(engine::Recorder::instance().events().empty()) << "the app did not start";
     }
+}
+
+// An asset folder with packs missing, cut short or unreadable: each failure
+// is one line on the error stream, and the app runs on with what it has.
+TEST_F(PlayerRunTest, PacksAndPicturesThatCannotBeLoadedAreToldOnTheErrorStream) {
+    const fs::path assets = folder_ / "assets";
+    fs::copy(MEVI_GENERATED_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "tpack/MeviKarsolan-3.plist");
+    fs::resize_file(assets / "tpack/MeviKarsolan-5.png", 10);
+    std::ofstream(assets / "tpack/MeviKarsolan-6.plist", std::ios::trunc) << "<plist><dict>";
+
+    std::ostringstream summary, errors;
+    const fs::path traceFile = folder_ / "trace.jsonl";
+    std::vector<std::string> args = {"player", "--assets", assets.string(), "--writable",
+                                     (folder_ / "writable").string(), "--until", "8"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
+    EXPECT_EQ(run(options, Script{}, summary, &errors), 0);
+
+    std::vector<std::string> lines;
+    std::istringstream text(errors.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const std::vector<std::string> expected = {
+        "player: SpriteFrameCache: frame list \"tpack/MeviKarsolan-3.plist\" not found",
+        "player: TextureCache: \"tpack/MeviKarsolan-5.png\" is not a readable PNG or JPEG picture",
+        "player: SpriteFrameCache: pack \"tpack/MeviKarsolan-5.plist\" not loaded: its picture "
+        "\"tpack/MeviKarsolan-5.png\" cannot be read",
+    };
+    ASSERT_EQ(lines.size(), 4u) << errors.str();
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+    EXPECT_EQ(lines[3].rfind("player: texture pack \"tpack/MeviKarsolan-6.plist\" not loaded: ", 0), 0u) << lines[3];
+    // The trace holds them as events of their own.
+    const std::vector<engine::TraceEvent> failures =
+        engine::Recorder::instance().events(engine::TraceKind::kLoadFailure);
+    ASSERT_EQ(failures.size(), 4u);
+    EXPECT_EQ(failures[1].str("what"), "picture");
+    EXPECT_EQ(failures[1].str("name"), "tpack/MeviKarsolan-5.png");
+    EXPECT_EQ(failures[2].str("what"), "pack");
+    // The packs that are whole are there.
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isPackLoaded("tpack/MeviKarsolan-4.plist"));
+}
+
+// SIGINT or SIGTERM ends the run at the next frame, still removing the
+// temporary folder; the run says which signal stopped it.
+TEST_F(PlayerRunTest, ASignalStopsTheRunAndTheTemporaryFolderStillGoes) {
+    for (int signalNumber : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signalNumber);
+        startAfresh();
+        // Sent while the app runs, when the scripted tap arrives.
+        const int raiser = engine::Recorder::instance().addSink([signalNumber](const engine::TraceEvent& e) {
+            if (e.kind == engine::TraceKind::kTouch) raise(signalNumber);
+        });
+        Script script;
+        std::string error;
+        ASSERT_TRUE(parseScript("0.5 tap 1 1\n", script, error)) << error;
+        const char* argv[] = {"player", "--until", "30"};
+        Options options;
+        ASSERT_TRUE(parseOptions(3, const_cast<char**>(argv), options, error)) << error;
+        std::ostringstream summary;
+        EXPECT_EQ(run(options, script, summary), 128 + signalNumber);
+        engine::Recorder::instance().removeSink(raiser);
+        EXPECT_EQ(stoppingSignal(), signalNumber);
+        EXPECT_NEAR(director->getTotalTime(), 0.5, 2 * kFrame);
+        const std::string used = engine::FileUtils::getInstance()->getWritablePath();
+        EXPECT_NE(used.find("mevi-player-"), std::string::npos) << used;
+        EXPECT_FALSE(fs::exists(used)) << used;
+    }
+    // The handlers of the run are gone with it.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(PlayerRunTest, ATemporaryWritableFolderIsRemovedWhenTheRunEnds) {

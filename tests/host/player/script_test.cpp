@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,8 +62,10 @@ TEST(PlayerScriptTest, EveryStepKindIsRead) {
 TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
     Script script;
     std::string error;
-    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n", script, error)) << error;
-    ASSERT_EQ(script.steps.size(), 2u);
+    ASSERT_TRUE(parseScript("1 get /json/\r\n2 download /ad?adspot_id=k ad.json\r\n3 link https://a.example/?x=1\r\n",
+                            script, error))
+        << error;
+    ASSERT_EQ(script.steps.size(), 3u);
     EXPECT_EQ(script.steps[0].kind, Kind::Get);
     EXPECT_STREQ(stepKindName(Kind::Get), "get");
     EXPECT_EQ(script.steps[0].path, "/json/");
@@ -67,6 +73,9 @@ TEST(PlayerScriptTest, NetworkStepsKeepTheirPathAndFile) {
     EXPECT_STREQ(stepKindName(Kind::Download), "download");
     EXPECT_EQ(script.steps[1].path, "/ad?adspot_id=k");
     EXPECT_EQ(script.steps[1].file, "ad.json");
+    EXPECT_EQ(script.steps[2].kind, Kind::Link);
+    EXPECT_STREQ(stepKindName(Kind::Link), "link");
+    EXPECT_EQ(script.steps[2].path, "https://a.example/?x=1");
 }
 
 TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
@@ -167,6 +176,7 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 repeat 2 every 2\n0 jump\nend", "line 2: unknown step \"jump\""},
         {"0 repeat 1000000 every 1\n0 tap 1 1\n1 tap 2 2\nend", "line 1: the repeat makes more than 1000000 steps"},
         {"1 get", "line 1: get needs a PATH"},
+        {"1 link", "line 1: link needs a PATH"},
         {"1 download /ad", "line 1: download needs a FILE"},
         {"1 download /ad ad.json more", "line 1: unexpected \"more\""},
     };
@@ -179,6 +189,38 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(script.steps.empty());
     }
+}
+
+// A path that is no readable script file is an error naming it, never an
+// empty script that runs as if nothing were asked.
+TEST(PlayerScriptTest, AScriptFileThatCannotBeReadIsAnError) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("mevi-script-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "a-folder");
+    std::ofstream(folder / "good.txt") << "1 tap 2 3\n0.5 key 6\n";
+    std::ofstream(folder / "bad.txt") << "1 tap 2 3\n1 jump\n";
+    struct Case {
+        std::string path;
+        std::string error;  // empty: read
+    };
+    const std::vector<Case> cases = {
+        {(folder / "good.txt").string(), ""},
+        {(folder / "a-folder").string(), (folder / "a-folder").string() + ": a folder, not a script file"},
+        {(folder / "missing.txt").string(),
+         "cannot read " + (folder / "missing.txt").string() + ": No such file or directory"},
+        {(folder / "bad.txt").string(), (folder / "bad.txt").string() + ": line 2: unknown step \"jump\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Script script;
+        script.steps.push_back(ScriptStep{});
+        std::string error;
+        EXPECT_EQ(readScriptFile(c.path, script, error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(script.steps.size(), c.error.empty() ? 2u : 0u);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The web-view pages through the player, as a phone runs them, from the
+// scripts in host/scripts: the menu's store button to the web-store page and
+// back, the store page with a server that cannot be reached, and the
+// more-apps page with its close link.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/simple_audio_player.h"
+#include "engine/base/recorder.h"
+#include "engine/resources/sprite_frame_cache.h"
+#include "host/player/player.h"
+#include "host/test_server/loopback_server.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class WebPageRoadTest : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        engine::SimpleAudioPlayer::destroyInstance();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        EngineTest::TearDown();
+    }
+
+    void play(const std::string& scriptFile, player::Options options) {
+        std::ifstream in(std::string(MEVI_SOURCE_DIR) + "/host/scripts/" + scriptFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        player::Script script;
+        std::string error;
+        ASSERT_TRUE(player::parseScript(text.str(), script, error)) << error;
+        std::ostringstream summary;
+        ASSERT_EQ(player::run(options, script, summary), 0);
+    }
+    static player::Options served(const char* start, double until) {
+        player::Options options;
+        options.serve = std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/web";
+        options.start = start;
+        options.until = until;
+        return options;
+    }
+    static std::vector<engine::TraceEvent> events(const std::string& kind) {
+        return engine::Recorder::instance().events(kind);
+    }
+    static std::vector<std::string> scenes() {
+        std::vector<std::string> steps;
+        for (const auto& e : events("scene")) steps.push_back(e.str("scene") + " " + e.str("transition"));
+        return steps;
+    }
+    // "start PATH", "end PATH OUTCOME" and "refused ADDRESS" of the web views, the server's base cut off.
+    static std::vector<std::string> webViewSteps() {
+        std::vector<std::string> steps;
+        for (const auto& e : events("webview")) {
+            std::string address = e.str("url");
+            if (address.rfind("http://127.0.0.1:", 0) == 0) address = address.substr(address.find('/', 17));
+            std::string line = e.str("op") + " " + address;
+            if (e.has("outcome")) line += " " + e.str("outcome");
+            steps.push_back(line);
+        }
+        return steps;
+    }
+    static std::vector<std::string> opened() {
+        std::vector<std::string> urls;
+        for (const auto& e : events("url")) urls.push_back(e.str("url"));
+        return urls;
+    }
+};
+
+const std::string kStore = "/com.zarvoworks.mevikarsolan/android";
+
+TEST_F(WebPageRoadTest, TheStoreButtonOpensTheStoreWhichKeepsItsOwnLinksAndGoesBack) {
+    play("ads_web_store.txt", served("SceneMenu", 6));
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"SceneSplash none", "SceneMenu none", "SceneTokoZarvo fade",
+                                                  "SceneMenu fade"}));
+    EXPECT_EQ(webViewSteps(), (std::vector<std::string>{
+                                  "start " + kStore, "end " + kStore + " success",       // built
+                                  "start /apps/kancil/", "end /apps/kancil/ success",    // inside
+                                  "refused https://play.google.com/store/apps/developer?id=Zarvoworks",
+                                  "start " + kStore, "end " + kStore + " success",       // Back
+                              }));
+    EXPECT_EQ(opened(), std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Zarvoworks"});
+    EXPECT_TRUE(events("messagebox").empty());
+    const auto shots = events("snapshot");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].str("screen"), "SceneTokoZarvo");
+}
+
+TEST_F(WebPageRoadTest, AStoreServerThatCannotBeReachedSaysSoAndReloadTriesAgain) {
+    host::LoopbackServer server(std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/web");
+    player::Options options;
+    options.server = server.refusingUrl();
+    options.start = "SceneTokoZarvo";
+    options.until = 4;
+    play("ads_web_store_failing.txt", options);
+    const auto boxes = events("messagebox");
+    ASSERT_EQ(boxes.size(), 2u);  // the first page and the reloaded one
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.str("title"), "Could not connect to server.\nCheck your internet connection");
+        EXPECT_EQ(box.str("text"), "Connection Failed");
+    }
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"SceneSplash none", "SceneTokoZarvo none", "SceneTokoZarvo none",
+                                                  "SceneMenu fade"}));
+}
+
+TEST_F(WebPageRoadTest, TheMoreAppsPageSendsLinksToTheBrowserAndClosesOnItsCloseLink) {
+    play("ads_more_apps.txt", served("SceneMore", 4));
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"SceneSplash none", "SceneMore none", "SceneMore none",
+                                                  "SceneMenu fade"}));
+    EXPECT_EQ(opened(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.zarvoworks.mevisolvaran"});
+    EXPECT_EQ(webViewSteps(), (std::vector<std::string>{"start /brand/mevi", "end /brand/mevi success",
+                                                        "start /brand/mevi", "end /brand/mevi success"}));
+}
+
+}  // namespace

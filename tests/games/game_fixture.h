@@ -1,0 +1,105 @@
+// A fresh app for every games test: the navigation fixture's window, packs,
+// sounds, stand-in Java part and seeded random generator, with the texture
+// packs loaded, plus helpers to open a game or the result screen as the
+// menu would and to read the hand-overs it makes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ads/zarvo_ads.h"
+#include "core/custom_var.h"
+#include "core/global_var.h"
+#include "core/java_classes.h"
+#include "engine/input/touch.h"
+#include "navigation/navigation_fixture.h"
+#include "placeholders/placeholder_ads.h"
+#include "support/text_ads_probe.h"
+
+namespace testing_support {
+
+class GameTest : public NavigationTest {
+protected:
+    void SetUp() override {
+        NavigationTest::SetUp();
+        // A game is reached through the menu, whose first build used up the
+        // run's first interstitial request.
+        ZarvoAds::_isFirstAd = false;
+        host::JavaPartStandin::setInterstitialReady(false);
+        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+        ZarvoCrossAdsInterstitial::placeholderHolds = false;
+        loadAppPacks();
+    }
+    void TearDown() override {
+        // A promotion left open lets its continuation go while the app still stands.
+        ZarvoCrossAdsInterstitial::closePlaceholder();
+        ZarvoCrossAdsInterstitial::placeholderHolds = false;
+        ZarvoCrossAdsInterstitial::placeholderLoaded = false;
+        NavigationTest::TearDown();
+    }
+
+    // Whether the screen takes a touch that begins here (without dispatching it).
+    template <typename Screen>
+    static bool takes(Screen* screen, const engine::Vec2& at) {
+        engine::Touch* touch = engine::Touch::create(99, at);
+        return screen->onTouchBegan(touch, nullptr);
+    }
+
+    // Interstitials asked of the ad network: AdMob's showInterstitialAds with
+    // the flag set, as the ad helper calls it for id 0.
+    static std::size_t interstitialsShown() {
+        std::size_t n = 0;
+        for (const auto& e : events("java")) {
+            const engine::TraceValue* args = e.find("args");
+            if (e.str("class") == java_classes::kAdMobInterstitial && e.str("method") == "showInterstitialAds" &&
+                args && args->toJson() == "[true]") {
+                ++n;
+            }
+        }
+        return n;
+    }
+
+    // The client's removeAds calls since markAdRemovals.
+    void markAdRemovals() { adRemovalCounter.mark(); }
+    unsigned long long adRemovals() const { return adRemovalCounter.sinceMark(); }
+
+    // Placeholder log lines of one cross-promotion call ("ZarvoCrossAdsInterstitial::showInterstitial").
+    static std::size_t adCalls(const std::string& call) {
+        std::size_t n = 0;
+        for (const auto& e : events("log")) {
+            if (e.str("tag") == "placeholder" && e.str("text") == call) ++n;
+        }
+        return n;
+    }
+
+    // What the menu's game picker writes before it builds a game.
+    static void chooseGame(int game) {
+        GlobalVar::resultsGame = game;
+        GlobalVar::resultsType = game == 4 ? 1 : 0;
+    }
+
+    // A finished game's record, as the result screen reads it.
+    static void setResults(int game, int type, int stars, int score = 0) {
+        GlobalVar::resultsGame = game;
+        GlobalVar::resultsType = type;
+        GlobalVar::resultsStar = stars;
+        GlobalVar::resultsScore = score;
+    }
+
+    // Scene replacements after the first scene, in order.
+    static std::vector<engine::TraceEvent> handOvers() { return sceneReplacements(); }
+    // "SceneMenu by fade 1.0", for readable expectations; empty when none.
+    static std::string lastHandOver() {
+        const std::vector<engine::TraceEvent> changes = handOvers();
+        if (changes.empty()) return std::string();
+        const engine::TraceEvent& last = changes.back();
+        char duration[16];
+        std::snprintf(duration, sizeof duration, "%.2f", last.num("duration"));
+        return last.str("scene") + " by " + last.str("transition") + " " + duration;
+    }
+
+    AdRemovalCounter adRemovalCounter;
+};
+
+}  // namespace testing_support
