@@ -10,7 +10,12 @@ packages=(
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libcurl4-openssl-dev libcpp-httplib-dev
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
+  libsdl2-mixer-dev  # sound (SDL_mixer with Ogg Vorbis); also brings libvorbis-dev for the placeholder sounds
 )
+# The spoken placeholder lines are optional (and slow CI down): MEVI_NARRATION=1 adds the speech synthesiser.
+if [ "${MEVI_NARRATION:-0}" = 1 ]; then
+  packages+=(espeak-ng)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

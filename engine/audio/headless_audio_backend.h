@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// The play length of an Ogg Vorbis file in seconds; negative when the file
+// cannot be read as one.
+double oggVorbisFileLength(const std::string& path);
+
 class HeadlessAudioBackend : public AudioBackend {
 public:
     bool soundExists(const std::string& name) override;

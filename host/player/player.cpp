@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "ads/native_ads.h"
 #include "ads/web_address.h"
@@ -20,6 +22,9 @@
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "engine/audio/headless_audio_backend.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/audio/simple_audio_player.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/view.h"
@@ -215,6 +220,33 @@ void tapLink(const std::string& address) {
     view->tapLink(address);
 }
 
+// Gives the sound device back however the run ends.
+class SoundInstallation {
+public:
+    explicit SoundInstallation(bool on) : on_(on) {}
+    ~SoundInstallation() {
+        if (on_) engine::SimpleAudioPlayer::getInstance()->setBackend(std::make_unique<engine::HeadlessAudioBackend>());
+    }
+    SoundInstallation(const SoundInstallation&) = delete;
+    SoundInstallation& operator=(const SoundInstallation&) = delete;
+
+private:
+    bool on_;
+};
+
+// Holds each frame back to its time on the wall clock, so what is heard
+// keeps pace with the app.
+class RealTimePacer {
+public:
+    void waitForFrame(long long frame) const {
+        std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(static_cast<double>(frame) * kFrame)));
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 void perform(const ScriptStep& step, ScriptNetwork& network) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ScriptStep::Kind;
@@ -259,7 +291,7 @@ void perform(const ScriptStep& step, ScriptNetwork& network) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--online]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--online] [--sound]\n"
            "       player --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -289,6 +321,9 @@ std::string usage() {
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
            "  --online          the Java part answers as a phone with a connection (internet check, its\n"
            "                    synchronous fetches, ads ready); default: as one without\n"
+           "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
+           "                    (without a device: one log line, silent, still in real time)\n"
+           "\n"
            "Packs and pictures that cannot be loaded are told on standard error, one line each.\n"
            "Exit status: 0; 2 when an option, file or folder cannot be used; 128 + N when signal N\n"
            "(SIGINT or SIGTERM) stopped the run, its temporary folder removed.\n"
@@ -366,6 +401,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             if (!value(options.traceFile)) return false;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--sound") {
+            options.sound = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
             return true;
@@ -469,6 +506,16 @@ std::string summaryLine(const engine::TraceEvent& e) {
     return line;
 }
 
+bool startSound(const std::string& assets) {
+    engine::SdlMixerSettings settings;
+#ifdef MEVI_GENERATED_SOUNDS_DIR
+    // The generated asset folder holds silent placeholders; the sound folder beside it the audible ones.
+    if (assets.empty()) settings.soundFolder = MEVI_GENERATED_SOUNDS_DIR;
+#endif
+    return engine::useSdlMixerAudio(settings);
+}
+
+
 int stoppingSignal() { return g_stoppingSignal; }
 
 void endBySignal(int signalNumber) {
@@ -561,6 +608,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     // A fresh run: the ad clients start as a newly loaded library's do.
     ZarvoAds::restoreStartState();
     NativeAds::restoreStartState();
+    const SoundInstallation sound(options.sound && startSound(options.assets));
 
     // What the engine does when the Java part loads the library and the app starts.
     appStartHook();
@@ -586,7 +634,9 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     // while the app's clock stands still (drawing stopped in the background);
     // counting frames keeps it free of summing error.
     std::size_t next = 0;
+    const RealTimePacer pacer;
     for (long long frame = 0; !director->isEnded() && g_stoppingSignal == 0; ++frame) {
+        if (options.sound) pacer.waitForFrame(frame);
         const double phoneTime = static_cast<double>(frame) * kFrame;
         if (phoneTime + kFrame / 2 >= options.until) break;
         while (next < script.steps.size() && script.steps[next].time <= phoneTime + 1e-9) {

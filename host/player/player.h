@@ -46,6 +46,7 @@ struct Options {
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
     bool online = false;    // the Java part answers as a phone with a connection
+    bool sound = false;     // --sound: plays the sounds on the sound device, in real time
 };
 
 // Parses the command line; on a fault sets error and returns false.
@@ -62,6 +63,12 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 int stoppingSignal();
 // Ends the process as the signal would have, once the run has cleaned up.
 [[noreturn]] void endBySignal(int signalNumber);
+
+// Plays the app's sounds on the sound device from now on: the generated
+// placeholder sounds when `assets` (the --assets option) is empty, else the
+// files of that folder. False, with one log line, when the machine has no
+// sound device; the sounds then stay silent and the run goes on.
+bool startSound(const std::string& assets);
 
 // One readable line for a trace event (the summary the README's command
 // prints); empty for events the summary leaves out.

@@ -49,37 +49,19 @@ bool writePicture(const fs::path& path, const RgbaImage& image, GenerationReport
     return true;
 }
 
-// Claims `folder` for generated files, or refuses a folder that is not ours.
+// Claims `folder` for generated files, or refuses a folder that is not ours;
+// in an owned folder the generated subfolders are cleared.
 bool claimFolder(const fs::path& folder, std::string& error) {
+    if (!claimGeneratedFolder(folder.string(), kGeneratedFolderMarker, "asset", error)) {
+        return false;
+    }
     std::error_code code;
-    const bool exists = fs::exists(folder, code);
-    if (exists && !fs::is_directory(folder, code)) {
-        error = folder.string() + ": exists and is not a folder";
-        return false;
-    }
-    if (exists && !fs::exists(folder / kGeneratedFolderMarker, code) && !fs::is_empty(folder, code)) {
-        error = folder.string() + ": not a generated asset folder (no " + kGeneratedFolderMarker +
-                "); refusing to write into it";
-        return false;
-    }
-    fs::create_directories(folder, code);
-    if (code) {
-        error = folder.string() + ": cannot create folder: " + code.message();
-        return false;
-    }
     for (const char* subfolder : kGeneratedSubfolders) {
         fs::remove_all(folder / subfolder, code);
         if (code) {
             error = (folder / subfolder).string() + ": cannot clear: " + code.message();
             return false;
         }
-    }
-    std::ofstream marker(folder / kGeneratedFolderMarker, std::ios::trunc);
-    marker << "Placeholder assets written by asset_generator from assets/manifest.json; safe to delete.\n";
-    marker.close();
-    if (!marker) {
-        error = (folder / kGeneratedFolderMarker).string() + ": cannot write";
-        return false;
     }
     return true;
 }
@@ -145,6 +127,34 @@ bool checkNames(const AssetManifest& manifest, std::string& error) {
 }
 
 }  // namespace
+
+bool claimGeneratedFolder(const std::string& folderPath, const char* marker, const std::string& what,
+                          std::string& error) {
+    const fs::path folder(folderPath);
+    std::error_code code;
+    const bool exists = fs::exists(folder, code);
+    if (exists && !fs::is_directory(folder, code)) {
+        error = folder.string() + ": exists and is not a folder";
+        return false;
+    }
+    if (exists && !fs::exists(folder / marker, code) && !fs::is_empty(folder, code)) {
+        error = folder.string() + ": not a generated " + what + " folder (no " + marker + "); refusing to write into it";
+        return false;
+    }
+    fs::create_directories(folder, code);
+    if (code) {
+        error = folder.string() + ": cannot create folder: " + code.message();
+        return false;
+    }
+    std::ofstream file(folder / marker, std::ios::trunc);
+    file << "Placeholder " << what << "s written by asset_generator from assets/manifest.json; safe to delete.\n";
+    file.close();
+    if (!file) {
+        error = (folder / marker).string() + ": cannot write";
+        return false;
+    }
+    return true;
+}
 
 bool writeAssetFolder(const AssetManifest& manifest, const std::string& folderPath,
                       const AssetFolderSettings& settings, GenerationReport& report, std::string& error) {

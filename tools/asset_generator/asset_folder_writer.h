@@ -46,6 +46,12 @@ struct AssetFolderSettings {
     std::string labelFont = kDefaultLabelFont;  // the letters of the placeholders' names
 };
 
+// Claims a folder for a generator's files: one that does not exist or is
+// empty gets the marker file; one that has it is ours already; any other is
+// refused, with the reason in `error`, and left untouched.
+bool claimGeneratedFolder(const std::string& folder, const char* marker, const std::string& what,
+                          std::string& error);
+
 bool writeAssetFolder(const AssetManifest& manifest, const std::string& folder, const AssetFolderSettings& settings,
                       GenerationReport& report, std::string& error);
 
