@@ -1,6 +1,7 @@
 #include "ads/web_page_screen.h"
 
 #include "ads/web_address.h"
+#include "ads/zarvo_ads.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_analytics.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "placeholders/placeholder_ads.h"
 
 using namespace engine;
 

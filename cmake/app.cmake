@@ -1,6 +1,6 @@
 # The app: the five subsystems as one static library, and the shared library
 # that the app's Java part loads on a phone.
-set(APP_FOLDERS core story navigation games ads placeholders)
+set(APP_FOLDERS core story navigation games ads)
 set(APP_SOURCES)
 foreach(folder ${APP_FOLDERS})
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

@@ -20,6 +20,7 @@ const std::map<std::string, std::string>& builtIns() {
         {"nativeAdServer", "https://ads.zarvoworks.com"},
         {"geoLocationService", "https://ip-api.com"},
         {"brandServer", "https://www.zarvoworks.com"},
+        {"appStoreDetailsPage", "https://play.google.com/store/apps/details?id="},
         {"webStoreServer", "https://store.zarvoworks.com"},
         {"closeLinkScheme", "mevi-close://"},
         {"makerWebDomain", "zarvoworks.com"},
@@ -81,6 +82,7 @@ const std::string& AppConfig::crossPromotionServer() { return value("crossPromot
 const std::string& AppConfig::nativeAdServer() { return value("nativeAdServer"); }
 const std::string& AppConfig::geoLocationService() { return value("geoLocationService"); }
 const std::string& AppConfig::brandServer() { return value("brandServer"); }
+const std::string& AppConfig::appStoreDetailsPage() { return value("appStoreDetailsPage"); }
 const std::string& AppConfig::webStoreServer() { return value("webStoreServer"); }
 const std::string& AppConfig::closeLinkScheme() { return value("closeLinkScheme"); }
 const std::string& AppConfig::makerWebDomain() { return value("makerWebDomain"); }

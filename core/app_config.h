@@ -23,6 +23,8 @@ public:
     static const std::string& nativeAdServer();
     static const std::string& geoLocationService();
     static const std::string& brandServer();
+    // The app store's details page of an app, less its package id.
+    static const std::string& appStoreDetailsPage();
     // The maker's web store; its page for this app is base + "/PACKAGE/android".
     static const std::string& webStoreServer();
     // The scheme of the more-apps page's close link ("mevi-close://"), as the

@@ -12,7 +12,7 @@
 #include "engine/director/view.h"
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
-#include "placeholders/placeholder_ads.h"
+#include "ads/native_ads.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "games/game_support.h"
 
+#include "ads/native_ads.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_res.h"
@@ -9,7 +10,6 @@
 #include "engine/director/transition.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "placeholders/placeholder_ads.h"
 
 namespace games {
 

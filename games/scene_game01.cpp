@@ -1,5 +1,6 @@
 #include "games/scene_game01.h"
 
+#include "ads/native_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "games/game_support.h"
-#include "placeholders/placeholder_ads.h"
 
 SceneGame01::SceneGame01() : content_(games::game01Content()) {}
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/native_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -12,12 +13,11 @@
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
-#include "engine/input/touch.h"
 #include "engine/director/director.h"
+#include "engine/input/touch.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "placeholders/placeholder_ads.h"
 
 namespace layout = games::memory_layout;
 

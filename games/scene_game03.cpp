@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/native_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -11,14 +12,13 @@
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
-#include "engine/input/touch.h"
 #include "engine/base/log.h"
+#include "engine/input/touch.h"
 #include "engine/platform/file_utils.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
-#include "placeholders/placeholder_ads.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ads/native_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "games/counting_content.h"
-#include "placeholders/placeholder_ads.h"
 
 namespace layout = games::counting_layout;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/zarvo_cross_ads_interstitial.h"
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "games/game_support.h"
-#include "placeholders/placeholder_ads.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "navigation/menu_destinations.h"
 #include "navigation/menu_layout.h"
-#include "placeholders/placeholder_ads.h"
+#include "ads/zarvo_ads.h"
 #include "navigation/scene_bye.h"
 #include "navigation/screen_pictures.h"
 

@@ -14,7 +14,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "placeholders/placeholder_ads.h"
+#include "ads/zarvo_ads.h"
 #include "navigation/scene_splash_animation.h"
 #include "navigation/screen_pictures.h"
 

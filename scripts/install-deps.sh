@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libpugixml-dev libstb-dev rapidjson-dev
   fonts-dejavu-core openjdk-17-jdk-headless
+  clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libcurl4-openssl-dev libcpp-httplib-dev
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libsdl2-mixer-dev  # sound (SDL_mixer with Ogg Vorbis); also brings libvorbis-dev for the placeholder sounds

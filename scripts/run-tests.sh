@@ -29,27 +29,30 @@ ninja -C build-tsan
 echo "== fuzzing (bounded) =="
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEVI_FUZZ=ON \
   -DMEVI_BENCHMARKS=OFF >/dev/null
-ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer
+ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer native_ads_reply_fuzzer
 fuzz_seconds=${MEVI_FUZZ_SECONDS:-25}
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-# The seeds are copied: what the fuzzer finds stays out of the source tree.
-cp tests/fuzz/corpus/animation_script/* "$corpus"/
-if ! build-fuzz/tests/fuzz/animation_script_fuzzer -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
-    -dict=tests/fuzz/animation_script.dict -artifact_prefix=build-fuzz/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
-  tail -n 60 build-fuzz/fuzz.log
-  echo "The fuzzer found a failing input: build-fuzz/crash-* (or leak-*, timeout-*)."
-  exit 1
-fi
-tail -n 1 build-fuzz/fuzz.log
+corpora=$(mktemp -d)
+trap 'rm -rf "$corpora"' EXIT
+# Each fuzzer: its program, its seeds, its dictionary and its longest input.
+# The seeds are copied: what the fuzzers find stays out of the source tree.
+fuzz() {
+  local name=$1 program=$2 seeds=$3 dict=$4 max_len=$5
+  mkdir -p "$corpora/$name"
+  cp "$seeds"/* "$corpora/$name"/
+  if ! "$program" -max_total_time="$fuzz_seconds" -max_len="$max_len" -timeout=10 -dict="$dict" \
+      -artifact_prefix=build-fuzz/ "$corpora/$name" >"build-fuzz/$name.log" 2>&1; then
+    tail -n 60 "build-fuzz/$name.log"
+    echo "The $name fuzzer found a failing input: build-fuzz/crash-* (or leak-*, timeout-*)."
+    exit 1
+  fi
+  echo "$name: $(tail -n 1 "build-fuzz/$name.log")"
+}
+# The animation notation and picture settings of the content tables.
+fuzz animation_script build-fuzz/tests/fuzz/animation_script_fuzzer tests/fuzz/corpus/animation_script \
+  tests/fuzz/animation_script.dict 4096
 # The cross-promotion catalogue, which comes from the maker's server.
-cross_corpus=$(mktemp -d)
-trap 'rm -rf "$corpus" "$cross_corpus"' EXIT
-cp tests/fuzz/corpus/cross_ads_catalogue/* "$cross_corpus"/
-if ! build-fuzz/tests/fuzz/cross_ads_catalogue_fuzzer -max_total_time="$fuzz_seconds" -max_len=65536 -timeout=10 \
-    -dict=tests/fuzz/cross_ads_catalogue.dict -artifact_prefix=build-fuzz/ "$cross_corpus" >build-fuzz/fuzz-cross-ads.log 2>&1; then
-  tail -n 60 build-fuzz/fuzz-cross-ads.log
-  echo "The fuzzer found a failing input: build-fuzz/crash-* (or leak-*, timeout-*)."
-  exit 1
-fi
-tail -n 1 build-fuzz/fuzz-cross-ads.log
+fuzz cross_ads_catalogue build-fuzz/tests/fuzz/cross_ads_catalogue_fuzzer tests/fuzz/corpus/cross_ads_catalogue \
+  tests/fuzz/cross_ads_catalogue.dict 65536
+# The native-ad and geo replies, which come from the ad server and the geo service.
+fuzz native_ads_reply build-fuzz/tests/ads/fuzz/native_ads_reply_fuzzer tests/ads/fuzz/corpus \
+  tests/ads/fuzz/native_ads_reply.dict 65536

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
@@ -15,7 +16,6 @@
 #include "engine/director/transition.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "placeholders/placeholder_ads.h"
 #include "story/content/tamat_layout.h"
 
 namespace layout = tamat_layout;

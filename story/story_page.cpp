@@ -19,7 +19,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "engine/ui/menu_item_toggle.h"
-#include "placeholders/placeholder_ads.h"
+#include "ads/native_ads.h"
 
 namespace story {
 

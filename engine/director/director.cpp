@@ -1,6 +1,8 @@
 #include "engine/director/director.h"
 
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/actions/action_manager.h"
 #include "engine/base/log.h"
@@ -24,6 +26,16 @@ std::mutex g_frameStartHookMutex;
 std::shared_ptr<const std::function<void(double)>>& frameStartHook() {
     static std::shared_ptr<const std::function<void(double)>> hook;
     return hook;
+}
+std::map<std::string, std::function<void(double)>>& namedFrameStartHooks() {
+    static std::map<std::string, std::function<void(double)>> hooks;
+    return hooks;
+}
+// The named hooks in name order, made anew when one changes, shared like the hook.
+using HookList = std::vector<std::function<void(double)>>;
+std::shared_ptr<const HookList>& namedFrameStartHookList() {
+    static std::shared_ptr<const HookList> list;
+    return list;
 }
 }  // namespace
 
@@ -225,14 +237,31 @@ void Director::setFrameStartHook(std::function<void(double now)> hook) {
     frameStartHook() = std::move(shared);
 }
 
+void Director::setFrameStartHook(const std::string& name, std::function<void(double now)> hook) {
+    std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
+    if (hook) {
+        namedFrameStartHooks()[name] = std::move(hook);
+    } else {
+        namedFrameStartHooks().erase(name);
+    }
+    auto list = std::make_shared<HookList>();
+    for (const auto& entry : namedFrameStartHooks()) list->push_back(entry.second);
+    namedFrameStartHookList() = list->empty() ? nullptr : std::move(list);
+}
+
 void Director::mainLoop(double dt) {
     if (ended_) return;
     std::shared_ptr<const std::function<void(double)>> hook;
+    std::shared_ptr<const HookList> named;
     {
         std::lock_guard<std::mutex> lock(g_frameStartHookMutex);
         hook = frameStartHook();
+        named = namedFrameStartHookList();
     }
     if (hook) (*hook)(totalTime_.load());
+    if (named) {
+        for (const auto& next : *named) next(totalTime_.load());
+    }
     scheduler_->drainMainThreadQueue();
     if (animating_ && !purgePending_) {
         if (nextDeltaZero_) {

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/types.h"
@@ -81,6 +82,10 @@ public:
     // network hands over the outcomes due by then). One hook for all
     // directors; any thread may set it; an empty function removes it.
     static void setFrameStartHook(std::function<void(double now)> hook);
+    // More such work under a name of its own (the native-ad timer's ticks):
+    // named hooks run after the one above, in the order of their names. An
+    // empty function removes the name.
+    static void setFrameStartHook(const std::string& name, std::function<void(double now)> hook);
 
     double getTotalTime() const { return totalTime_.load(); }
     unsigned long long getTotalFrames() const { return totalFrames_; }

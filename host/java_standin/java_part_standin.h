@@ -3,6 +3,12 @@
 // name and signature, with a default answer. No ad is ever ready, no text
 // downloads, analytics and device actions do nothing but get recorded.
 //
+// `setOnline(true)` makes it answer as a phone with a connection: the
+// internet check says yes, the ad networks have a banner and an interstitial
+// ready, and getStringFromURL fetches the address (http or https only, with
+// the network services' timeouts and size limit, nothing while they are
+// offline), blocking the caller as the Java part does.
+//
 // The class paths are core/java_classes.h's. `install()` fills the engine's
 // stand-in VM with these methods and points the
 // Java bridge at it, so the app runs headless with no Java VM. Tests script
@@ -48,6 +54,10 @@ public:
     static void setStringFromURL(const std::string& text);  // every address gives this text
     static void setPackageName(const std::string& packageName);
     static void setTablet(bool tablet);
+    static void setOnline(bool online);
+    // The synchronous fetch behind an online getStringFromURL: the body of a
+    // 2xx answer, empty text otherwise.
+    static std::string fetchText(const std::string& url);
 };
 
 }  // namespace host

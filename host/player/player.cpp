@@ -15,8 +15,10 @@
 #include <memory>
 #include <thread>
 
+#include "ads/native_ads.h"
 #include "ads/web_address.h"
 #include "ads/zarvo_cross_ads.h"
+#include "ads/zarvo_ads.h"
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
 #include "core/custom_var.h"
@@ -317,7 +319,7 @@ void perform(const ScriptStep& step, StepContext& context) {
 std::string usage() {
     return "usage: player [--screen WxH] [--assets DIR] [--writable DIR] [--seed N] [--until SECONDS]\n"
            "              [--start CLASS [--mode auto|read]] [--script FILE] [--trace FILE|-] [--summary]\n"
-           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--sound] [--window]\n"
+           "              [--server URL | --serve DIR [--port N]] [--latency SECONDS] [--online] [--sound] [--window]\n"
            "       player --has-display | --help | -h\n"
            "\n"
            "Runs the app headless on the virtual clock, as a phone would, for --until seconds\n"
@@ -351,6 +353,8 @@ std::string usage() {
            "  --server URL      the base address of every server (default: none, offline)\n"
            "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
+           "  --online          the Java part answers as a phone with a connection (internet check, its\n"
+           "                    synchronous fetches, ads ready); default: as one without\n"
            "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
            "                    (without a device: one log line, silent, still in real time)\n"
            "\n"
@@ -458,6 +462,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
             // The paths the app adds begin with "/".
             while (!options.server.empty() && options.server.back() == '/') options.server.pop_back();
+        } else if (arg == "--online") {
+            options.online = true;
         } else if (arg == "--serve") {
             if (!value(options.serve)) return false;
         } else if (arg == "--port") {
@@ -641,6 +647,10 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 
     engine::View::setDeviceScreenSize(options.screen);
     host::JavaPartStandin::install();
+    host::JavaPartStandin::setOnline(options.online);
+    // A fresh run: the ad clients start as a newly loaded library's do.
+    ZarvoAds::restoreStartState();
+    NativeAds::restoreStartState();
     const SoundInstallation sound(options.sound && startSound(options.assets));
 
     // What the engine does when the Java part loads the library and the app starts.

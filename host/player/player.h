@@ -16,7 +16,8 @@
 // The network is off unless --server URL (every server base at one server)
 // or --serve DIR (a local server over the folder, on 127.0.0.1) says
 // otherwise; network outcomes come --latency virtual seconds after their
-// start, at a frame start, so a run's trace repeats.
+// start, at a frame start, so a run's trace repeats. The Java part answers
+// as a phone without a connection unless --online says it has one.
 #pragma once
 
 #include <iosfwd>
@@ -45,6 +46,7 @@ struct Options {
     std::string server;     // the base of every server; empty: offline
     std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
     int port = 0;           // the port for --serve; 0: any free one
+    bool online = false;    // the Java part answers as a phone with a connection
     bool sound = false;     // --sound: plays the sounds on the sound device, in real time
     bool window = false;    // --window: real time in a window, the mouse as the finger
     bool untilGiven = false;  // a window runs until it is closed unless --until says otherwise

@@ -147,6 +147,13 @@ bool LoopbackServer::start(int port, std::string& error) {
             response.set_content("not found\n", "text/plain");
             return;
         }
+        if (contentTypeFor(file).rfind("image/", 0) != 0 && contentTypeFor(file) != "application/octet-stream") {
+            const std::string marker = "{{base}}";
+            for (std::size_t at = body.find(marker); at != std::string::npos; at = body.find(marker, at)) {
+                body.replace(at, marker.size(), baseUrl());
+                at += baseUrl().size();
+            }
+        }
         if (fault == Fault::CutShort) {
             const std::size_t whole = std::max<std::size_t>(body.size(), 2);
             response.set_content_provider(whole, contentTypeFor(file),

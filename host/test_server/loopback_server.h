@@ -9,7 +9,9 @@
 // until the server stops, so a client's timeout ends it), cut the body short
 // (announce the whole length, send half, close), or answer late (after a
 // fifth of a second). `refusingUrl` gives an address whose connections are
-// refused.
+// refused. In ".json", ".html" and ".txt" files the text "{{base}}" is served
+// as the server's own base address, so a fixture reply can point at pictures
+// on the same server whatever its port.
 //
 // Threads: the server answers on its own threads. Faults and counts may be
 // set and read from any thread; start and stop belong to one thread. `stop`

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/zarvo_cross_ads.h"
+#include "ads/native_ads.h"
 #include "core/app_config.h"
 #include "core/device_bridge.h"
 #include "core/global_var.h"
@@ -153,20 +154,17 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     // The relative size as each advertising client saw it when it started.
     std::vector<std::pair<std::string, Vec2>> seen;
     const int sink = Recorder::instance().addSink([&](const TraceEvent& e) {
-        if (e.kind == "log" && e.str("tag") == "placeholder") seen.emplace_back(e.str("text"), GlobalVar::relativeSize);
-        if (e.kind == "download" && e.str("op") == "start") seen.emplace_back("download " + e.str("id"), GlobalVar::relativeSize);
+        if (e.kind != "download" || e.str("op") != "start") return;
+        seen.emplace_back("download " + e.str("id"), GlobalVar::relativeSize);
+        // The native-ad client's start ends with its geo lookup.
+        if (e.str("id") == "location.json") seen.emplace_back("NativeAds start", GlobalVar::relativeSize);
     });
     launchOn(Size(1280, 1024));
     Recorder::instance().removeSink(sink);
 
     std::vector<std::string> steps;
     for (const TraceEvent& e : Recorder::instance().events()) {
-        const std::string text = e.str("text");
         if (e.kind == "view") steps.push_back("view");
-        if (e.kind == "log" && e.str("tag") == "placeholder" &&
-            (text.rfind("NativeAds::", 0) == 0 || text.rfind("ZarvoCrossAds::", 0) == 0)) {
-            steps.push_back(text);
-        }
         if (e.kind == "download" && e.str("op") == "start") steps.push_back("download " + e.str("id"));
         if (e.kind == "java" && e.str("method") == "getPackageName") {
             steps.push_back("java getPackageName -> " + e.str("result"));
@@ -177,8 +175,7 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
     }
     const std::vector<std::string> expected = {
         "view",
-        "NativeAds::initWithAdspotID",
-        "NativeAds::setOfflineData",
+        "download location.json",
         std::string("java getPackageName -> ") + host::JavaPartStandin::kPackageName,
         "download ZRVAds.json",
         "scene run none SceneSplash",
@@ -189,8 +186,14 @@ TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSpla
         auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == call; });
         return it == seen.end() ? Vec2(999, 999) : it->second;
     };
-    EXPECT_EQ(sawAt("NativeAds::initWithAdspotID"), Vec2(0, 0));
-    EXPECT_EQ(sawAt("NativeAds::setOfflineData"), Vec2(0, 0));
+    EXPECT_EQ(sawAt("NativeAds start"), Vec2(0, 0));
+    // The ribbon's default place was taken from the relative size at that moment.
+    const NativeAds::Status ads = NativeAds::status();
+    EXPECT_EQ(ads.textAdsSettings.position, Vec2(512, 50));
+    EXPECT_NE(ads.nativeURL.find("/ad?adspot_id=" + AppConfig::nativeAdSpotKey() + "&"), std::string::npos);
+    EXPECT_EQ(ads.offlineTitle, "Darure Zodu Duveraderi : Solvaran");
+    EXPECT_EQ(ads.offlinePackage, "com.zarvoworks.mevisolvaran");
+    EXPECT_EQ(ads.offlineIconPath, "native_data/icon.png");
     EXPECT_EQ(sawAt("download ZRVAds.json"), Vec2(-32, 0));
     EXPECT_EQ(ZarvoCrossAds::requestURL(), AppConfig::crossPromotionServer() + "/cross/v2/ads_request/" +
                                                host::JavaPartStandin::kPackageName + "/android");

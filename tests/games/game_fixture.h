@@ -10,12 +10,14 @@
 
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_cross_ads_interstitial.h"
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/java_classes.h"
 #include "engine/input/touch.h"
 #include "navigation/navigation_fixture.h"
 #include "support/cross_ads_pictures.h"
-#include "placeholders/placeholder_ads.h"
+#include "support/text_ads_probe.h"
 
 namespace testing_support {
 
@@ -23,7 +25,10 @@ class GameTest : public NavigationTest {
 protected:
     void SetUp() override {
         NavigationTest::SetUp();
-        ZarvoAds::placeholderInterstitialReady = false;
+        // A game is reached through the menu, whose first build used up the
+        // run's first interstitial request.
+        ZarvoAds::_isFirstAd = false;
+        host::JavaPartStandin::setInterstitialReady(false);
         ZarvoCrossAds::resetState();
         ZarvoCrossAdsInterstitial::_closeAdsCallback = nullptr;
         loadAppPacks();
@@ -31,7 +36,6 @@ protected:
     void TearDown() override {
         // A promotion left open lets its continuation go while the app still stands.
         ZarvoCrossAdsInterstitial::_closeAdsCallback = nullptr;
-        ZarvoAds::placeholderInterstitialReady = false;
         NavigationTest::TearDown();
     }
 
@@ -42,14 +46,23 @@ protected:
         return screen->onTouchBegan(touch, nullptr);
     }
 
-    // Placeholder log lines of one advertising call ("ZarvoAds::showInterstitial").
-    static std::size_t adCalls(const std::string& call) {
+    // Interstitials asked of the ad network: AdMob's showInterstitialAds with
+    // the flag set, as the ad helper calls it for id 0.
+    static std::size_t interstitialsShown() {
         std::size_t n = 0;
-        for (const auto& e : events("log")) {
-            if (e.str("tag") == "placeholder" && e.str("text") == call) ++n;
+        for (const auto& e : events("java")) {
+            const engine::TraceValue* args = e.find("args");
+            if (e.str("class") == java_classes::kAdMobInterstitial && e.str("method") == "showInterstitialAds" &&
+                args && args->toJson() == "[true]") {
+                ++n;
+            }
         }
         return n;
     }
+
+    // The client's removeAds calls since markAdRemovals.
+    void markAdRemovals() { adRemovalCounter.mark(); }
+    unsigned long long adRemovals() const { return adRemovalCounter.sinceMark(); }
 
     // Scenes pushed over the running one (the cross-promotion interstitial).
     static std::size_t pushes() {
@@ -90,6 +103,8 @@ protected:
         std::snprintf(duration, sizeof duration, "%.2f", last.num("duration"));
         return last.str("scene") + " by " + last.str("transition") + " " + duration;
     }
+
+    AdRemovalCounter adRemovalCounter;
 };
 
 }  // namespace testing_support

@@ -17,6 +17,7 @@
 namespace {
 
 using games::game01Content;
+using testing_support::textAdsPlacedOn;
 
 constexpr double kTapsTaken = 10.7;  // the fifth name has been spoken and its label has grown
 
@@ -24,6 +25,7 @@ class Game01Test : public testing_support::GameTest {
 protected:
     SceneGame01* openGame() {
         chooseGame(1);
+        markAdRemovals();
         game = start<SceneGame01>();
         return game;
     }
@@ -105,7 +107,7 @@ TEST(Game01Stars, FewerTheMoreTapsItTook) {
 TEST_F(Game01Test, OpeningSpeaksTheTitleTheQuestThenTheListOneNameASecond) {
     openGame();
     EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneGame01"});
-    EXPECT_EQ(adCalls("NativeAds::createTextAds"), 1u);
+    EXPECT_TRUE(textAdsPlacedOn(game));
     EXPECT_EQ(musicTimes("sfx/gameplay").size(), 1u);
     EXPECT_TRUE(game->isFrozen());
     runUntil(12);
@@ -284,7 +286,8 @@ TEST_F(Game01Test, FiveFindsWithOneWrongTapGiveFourStarsOnTheResultScreen) {
     EXPECT_EQ(GlobalVar::resultsGame, 1);
     EXPECT_EQ(GlobalVar::resultsType, 0);
     EXPECT_EQ(GlobalVar::resultsStar, 4);
-    EXPECT_EQ(adCalls("NativeAds::removeAds"), 1u);
+    EXPECT_EQ(adRemovals(), 1u);
+    EXPECT_FALSE(textAdsPlacedOn(game));
     EXPECT_EQ(events("music_stop").size(), 1u);
     EXPECT_EQ(events("effect_stop").size(), 1u) << "all effects, once";
     runFor(3);
@@ -349,7 +352,8 @@ TEST_F(Game01Test, HomeOrBackInTheSecondAfterTheLastFindGoesToTheMenuOnce) {
             // The earlier of the bounce's end and the closing delay.
             EXPECT_AT(handOvers()[0].time, kTapsTaken + std::min(1.0, wait + kButtonBounceSeconds));
             EXPECT_EQ(GlobalVar::resultsStar, 0) << "no result was written";
-            EXPECT_EQ(adCalls("NativeAds::removeAds"), 1u);
+            EXPECT_EQ(adRemovals(), 1u);
+            EXPECT_FALSE(textAdsPlacedOn(game));
         }
     }
 }

@@ -183,7 +183,7 @@ TEST_F(ResultTest, BackDuringThePopsLeavesAtOnceWithoutABounce) {
     EXPECT_AT(handOvers()[0].time, 1.2);
     EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
-    EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), 1u);
+    EXPECT_EQ(interstitialsShown(), 1u);
     EXPECT_FLOAT_EQ(result->getReplayButton()->getScale(), 0.0f);
     EXPECT_FLOAT_EQ(result->getMenuButton()->getScale(), 0.0f);
     back();
@@ -204,11 +204,11 @@ TEST_F(ResultTest, LeavingGivesTheAdvertisingItsChance) {
         useWindow(1024, 768);
         engine::Recorder::instance().clear();
         std::filesystem::remove_all(writable + "internal");
-        ZarvoAds::placeholderInterstitialReady = c.networkReady;
+        host::JavaPartStandin::setInterstitialReady(c.networkReady);
         if (c.promotionOnDisk) testing_support::putExitPromotionPicture(writable);
         openResult(1, 0, 1);
         back();
-        EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), c.network);
+        EXPECT_EQ(interstitialsShown(), c.network);
         EXPECT_EQ(pushes(), c.promotion);
         if (c.promotion) {
             EXPECT_TRUE(handOvers().empty()) << "the hand-over waits for the promotion";
@@ -243,7 +243,7 @@ TEST_F(ResultTest, TheHandOverWaitsForThePromotionAndRunsOnce) {
     back();
     EXPECT_EQ(handOvers().size(), 1u) << "a second close or call of the continuation changes nothing";
     EXPECT_EQ(events("scene").size(), 4u) << "run, push, pop, replace";
-    EXPECT_EQ(adCalls("ZarvoAds::showInterstitial(true)"), 0u);
+    EXPECT_EQ(interstitialsShown(), 0u);
 }
 
 }  // namespace

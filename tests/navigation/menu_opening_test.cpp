@@ -1,5 +1,6 @@
 // The main menu as a whole: its build, the frozen opening, the title with
 // its burst and end step, the characters, and the main screen's touches.
+#include "ads/zarvo_ads.h"
 #include "engine/scene/particle_system.h"
 #include "menu_fixture.h"
 
@@ -25,8 +26,10 @@ TEST_F(MenuOpeningTest, BuildsItselfArmedFrozenAndOnTheMainScreen) {
     openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneMenu"});
-    EXPECT_EQ(logLines("placeholder", "ZarvoAds::hideBanner"), 1u);
-    EXPECT_EQ(logLines("placeholder", "ZarvoAds::showInterstitial"), 1u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobBanner, "hideBanner"), 1u);
+    // The run's first request shows nothing: no Java call, only the flag.
+    EXPECT_EQ(javaCalls(java_classes::kAdMobInterstitial, "showInterstitialAds"), 0u);
+    EXPECT_FALSE(ZarvoAds::_isFirstAd);
     EXPECT_NE(menu->getChildByName("SIDE_ADS"), nullptr);
     EXPECT_TRUE(CustomVar::isReplacable);
     EXPECT_TRUE(menu->isFrozen());

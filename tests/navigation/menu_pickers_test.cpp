@@ -93,7 +93,7 @@ TEST_P(MenuReadingModeTest, AModeButtonSetsTheFlagsAndFadesToTheSelectedPageHalf
     EXPECT_DOUBLE_EQ(changes[0].num("duration"), 1.0);
     const std::string page = "SceneRead0" + std::to_string(choice.pageIndex + 1);
     EXPECT_EQ(changes[0].str("scene"), page);
-    EXPECT_EQ(logLines("placeholder", "ZarvoAds::showBanner"), 1u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobBanner, "showBanner"), 1u);
     EXPECT_FALSE(events("music_stop").empty());
 
     runFor(1.5);

@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "ads/zarvo_cross_ads_dialog.h"
+#include "ads/native_ads.h"
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
+#include "core/java_classes.h"
 #include "core/global_var.h"
 #include "core/zarvo_res.h"
 #include "engine/audio/simple_audio_player.h"
@@ -31,7 +34,6 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "host/java_standin/java_part_standin.h"
-#include "placeholders/placeholder_ads.h"
 #include "navigation/scene_splash.h"
 
 namespace testing_support {
@@ -51,12 +53,16 @@ protected:
         engine::Recorder::instance().clear();
         engine::seedRandom(20240601);
         resetSharedState();
+        // The ad clients start as a newly loaded library's do.
+        ZarvoAds::restoreStartState();
+        NativeAds::restoreStartState();
         host::JavaPartStandin::install();
         director = engine::Director::getInstance();
         useWindow(1024, 768);
     }
 
     void TearDown() override {
+        NativeAds::restoreStartState();  // lets go of the ribbon while its screen stands
         engine::Director::resetInstance();
         resetEngineServices();
         engine::AutoreleasePool::instance().drain();
@@ -191,6 +197,14 @@ protected:
             }
         }
         return names;
+    }
+    // Calls of one Java method (java_classes::kAdMobBanner, "hideBanner").
+    static std::size_t javaCalls(const std::string& javaClass, const std::string& method) {
+        std::size_t count = 0;
+        for (const auto& e : events("java")) {
+            if (e.str("class") == javaClass && e.str("method") == method) ++count;
+        }
+        return count;
     }
     // Log lines of a tag that contain the text.
     static std::size_t logLines(const std::string& tag, const std::string& text) {

@@ -55,7 +55,7 @@ protected:
 TEST_F(SceneSplashTest, SendsItsScreenEventHidesTheBannerAndPlaysTheJingleAtHalfASecond) {
     start<SceneSplash>();
     EXPECT_EQ(analyticsScreens(), std::vector<std::string>{"SceneSplash"});
-    EXPECT_EQ(logLines("placeholder", "ZarvoAds::hideBanner"), 1u);
+    EXPECT_EQ(javaCalls(java_classes::kAdMobBanner, "hideBanner"), 1u);
     EXPECT_EQ(events("effect_preload").size(), 1u);
     runUntil(2.0);
     ASSERT_EQ(effectTimes("sfx/zarvoworks").size(), 1u);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "ads/native_ads.h"
 #include "core/zarvo_audio.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
@@ -55,7 +56,11 @@ TEST_F(SceneRead01Test, OpeningSendsTheScreenEventPlacesTheRibbonAndStartsTheMus
     EXPECT_EQ(screens[0].str("class"), kFirebase);
     ASSERT_EQ(screens[0].find("args")->asArray().size(), 1u);
     EXPECT_EQ(screens[0].find("args")->asArray()[0].asString(), "SceneRead01");
-    EXPECT_EQ(logLines("NativeAds::createTextAds"), 1u);
+    const NativeAds::Status ads = NativeAds::status();
+    EXPECT_TRUE(ads.textAdsAllowedScene);
+    EXPECT_EQ(ads.textAdsSettings.layer, page);
+    EXPECT_EQ(ads.textAdsSettings.position, engine::Vec2(512, 50));
+    EXPECT_EQ(ads.textAdsSettings.ribbonColor, engine::Color3B(100, 100, 255));
     const auto depth = traced("depth_test");
     ASSERT_FALSE(depth.empty());
     EXPECT_FALSE(depth.back().flag("on"));
@@ -472,7 +477,7 @@ TEST_P(SceneRead01HandOverTest, BouncesThenHandsOverOnceWithItsTransition) {
     EXPECT_DOUBLE_EQ(handOver[0].num("duration"), 1.0);
     EXPECT_EQ(handOver[0].str("scene"), c.scene);
     EXPECT_EQ(depthTestAtHandOver(), c.depthTest);
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);  // placed at the opening, removed once at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
 
     runFor(1.0 + kFrame);
@@ -500,7 +505,7 @@ TEST_P(SceneRead01HandOverTest, TheFirstCloseWinsOverABounceStillRunning) {
     ASSERT_EQ(handOver.size(), 1u);
     EXPECT_EQ(handOver[0].str("transition"), "page_turn");
     EXPECT_EQ(handOver[0].str("scene"), "SceneRead02");
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);  // placed at the opening, removed once at the close
     EXPECT_EQ(traced("music_stop").size(), 1u);
     EXPECT_EQ(engine::SimpleAudioPlayer::getInstance()->getEffectState(nextPageSound),
               engine::SimpleAudioPlayer::EffectState::Playing);

@@ -245,7 +245,7 @@ TEST_F(SceneRead09Test, OverlapsAndEdgesOfTheTouchRectangles) {
 TEST_F(SceneRead09Test, AutoModeReadsRunsTheChainAndFadesToTheEndingPageAtItsEnd) {
     openPage(Mode::Auto);
     EXPECT_FALSE(page->getVoiceToggle()->isVisible());
-    EXPECT_EQ(logLines("NativeAds::createTextAds"), 1u);
+    EXPECT_TRUE(testing_support::textAdsPlacedOn(page));
     EXPECT_FALSE(page->isReady("Ibu"));  // the chain head starts with the opening
     runUntilPageTime(1.0 + kFrame);
     EXPECT_EQ(redLine(page), 1);
@@ -281,7 +281,8 @@ TEST_F(SceneRead09Test, AutoModeReadsRunsTheChainAndFadesToTheEndingPageAtItsEnd
     const auto depth = traced("depth_test");
     ASSERT_FALSE(depth.empty());
     EXPECT_TRUE(depth.back().flag("on"));
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);
+    EXPECT_FALSE(testing_support::textAdsPlacedOn(page));
 
     // Apple 3 (14.1 to 16.6) is still falling when the page goes; its finish starts nothing.
     EXPECT_GT(page->getPicture("Buah 3")->getNumberOfRunningActions(), 0u);
@@ -355,7 +356,8 @@ TEST_F(SceneRead09Test, ANextBounceThatEndsAfterTheAutoCloseDoesNotHandOverAgain
     runUntilPageTime(17.0);
     EXPECT_EQ(handOvers().size(), 1u);
     EXPECT_EQ(traced("music", "name", "sfx/tamat.ogg").size(), 1u);
-    EXPECT_EQ(logLines("NativeAds::removeAds"), 1u);
+    EXPECT_EQ(adRemovals.sinceMark(), 1u);
+    EXPECT_FALSE(testing_support::textAdsPlacedOn(page));
 }
 
 }  // namespace

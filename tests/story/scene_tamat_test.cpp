@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/zarvo_ads.h"
+#include "core/java_classes.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
+#include "engine/java/standin_java.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
@@ -25,6 +28,11 @@ protected:
     void SetUp() override {
         StoryPageTest::SetUp();
         ZarvoRes::loadTexturePack("MeviKarsolan-5");
+        // The ending is reached through the menu, whose first build used up
+        // the run's first interstitial request.
+        ZarvoAds::_isFirstAd = false;
+        engine::StandinJava::instance().answer(java_classes::kAdMobInterstitial, "showInterstitialAds", "(Z)V",
+                                               engine::StandinValue::none());
         engine::Recorder::instance().clear();
     }
     void openPage(Mode mode) {
@@ -35,8 +43,8 @@ protected:
     void tapClose() { tap(page->getCloseButton()->getPosition()); }
 
     std::vector<engine::TraceEvent> leaves() const { return traced("scene", "op", "replace"); }
-    // The page's own interstitial requests: those before the menu it builds
-    // (which requests one of its own).
+    // The page's own interstitial requests, as the ad network is asked for
+    // them: those before the menu it builds (which requests one of its own).
     static std::size_t pageInterstitials() {
         std::size_t count = 0;
         for (const engine::TraceEvent& event : engine::Recorder::instance().events()) {
@@ -44,7 +52,10 @@ protected:
                 event.find("args")->asArray()[0].asString() == "SceneMenu") {
                 break;
             }
-            if (event.kind == "log" && event.str("text").rfind("ZarvoAds::showInterstitial", 0) == 0) ++count;
+            if (event.kind == "java" && event.str("class") == java_classes::kAdMobInterstitial &&
+                event.str("method") == "showInterstitialAds") {
+                ++count;
+            }
         }
         return count;
     }

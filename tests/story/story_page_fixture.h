@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/zarvo_ads.h"
 #include "core/custom_var.h"
 #include "core/java_classes.h"
 #include "core/zarvo_res.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "story/story_page.h"
 #include "support/engine_fixture.h"
+#include "support/text_ads_probe.h"
 
 namespace story_testing {
 
@@ -62,10 +64,14 @@ protected:
 
         CustomVar::isReplacable = true;
         chooseMode(Mode::ReadItMyself);
+        // The ad clients start as a newly loaded library's do.
+        ZarvoAds::restoreStartState();
+        NativeAds::restoreStartState();
         engine::Recorder::instance().clear();
     }
 
     void TearDown() override {
+        NativeAds::restoreStartState();  // lets go of the ribbon while its screen stands
         EngineTest::TearDown();
         testing_support::resetEngineServices();
         std::error_code ignored;
@@ -81,6 +87,7 @@ protected:
     // Runs the page's scene as the first scene; page time starts now.
     template <typename Page>
     Page* open(engine::Scene* (*makeScene)()) {
+        adRemovals.mark();
         engine::Scene* scene = makeScene();
         director->runWithScene(scene);
         openedAt = director->getTotalTime();
@@ -159,6 +166,7 @@ protected:
 
     std::string writableFolder;
     double openedAt = 0.0;
+    testing_support::AdRemovalCounter adRemovals;  // since the page opened
 };
 
 }  // namespace story_testing

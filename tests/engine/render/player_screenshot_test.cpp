@@ -111,7 +111,7 @@ TEST_F(PlayerScreenshotTest, PageOneAtTwoSecondsShowsItsPicturesAndLineOneInRed)
         int x, y;  // pixels, clear of the picture's border and its written name
     };
     const std::vector<Place> places = {
-        {"SceneRead01/Background.jpg", 760, 560}, {"SceneRead01/Background.jpg", 480, 740},
+        {"SceneRead01/Background.jpg", 760, 560}, {"SceneRead01/Background.jpg", 480, 600},
         {"PanelStory.png", 120, 10},             {"PanelStory.png", 990, 120},
         {"ButtonHome.png", 12, 25},              {"ButtonPrev.png", 15, 690},
         {"ButtonNext.png", 1010, 690},           {"SceneRead01/Foreground.png", 800, 590},

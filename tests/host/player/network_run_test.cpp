@@ -77,6 +77,8 @@ protected:
         const std::string appCatalogue = R"("id":"ZRVAds.json")";
         for (std::string line; std::getline(in, line);) {
             if (line.find(appCatalogue) != std::string::npos) continue;
+            // The native-ad client's own geo lookup at launch is not the script's.
+            if (line.find(R"("id":"location.json")") != std::string::npos) continue;
             if (std::regex_search(line, network)) lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
         }
         return lines;

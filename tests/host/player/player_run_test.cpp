@@ -165,7 +165,9 @@ TEST_F(PlayerRunTest, LaunchRunsInTheAppsStartUpOrder) {
                     l["height"] == "1024";
          }},
         {"the native-ad client's start",
-         [](const TraceLine& l) { return l.kind == "log" && l["text"] == "NativeAds::initWithAdspotID"; }},
+         [](const TraceLine& l) {
+             return l.kind == "download" && l["op"] == "start" && l["id"] == "location.json";
+         }},
         {"the package name asked of the Java part",
          [](const TraceLine& l) {
              return l.kind == "java" && l["class"] == java_classes::kDeviceWrapper &&
@@ -373,7 +375,8 @@ TEST_F(PlayerRunTest, TheSummaryIsReadableAndLeavesOutDebugLines) {
 }
 
 // What page 1 shows five seconds in: its 26 pictures, the text panel's four
-// lines and its five buttons, in the trace and as the summary's tree.
+// lines, its five buttons and the offline text-ad ribbon, in the trace and as
+// the summary's tree.
 TEST_F(PlayerRunTest, ASnapshotStepRecordsWhatTheScreenShows) {
     std::ostringstream summary;
     const Trace trace = play({"--start", "SceneRead01", "--mode", "read", "--until", "6", "--summary"},
@@ -404,10 +407,12 @@ TEST_F(PlayerRunTest, ASnapshotStepRecordsWhatTheScreenShows) {
         if (row[column["button"]].GetBool()) ++buttons;
     }
     EXPECT_EQ(pagePictures, 26);
-    EXPECT_EQ(labels, 4);
-    EXPECT_EQ(buttons, 5);
-    ASSERT_EQ(texts.size(), 4u);
+    // The text panel's four lines and five buttons, and the text-ad ribbon: one button, two lines.
+    EXPECT_EQ(labels, 6);
+    EXPECT_EQ(buttons, 6);
+    ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0], "Pada zaman dahulu di sebuah bukit yang jauh dari desa,");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Darure Zodu Duveraderi : Solvaran"), texts.end());
 
     // The summary: the event's line, then one line a node indented by its depth.
     const std::string text = summary.str();

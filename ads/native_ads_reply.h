@@ -1,0 +1,57 @@
+// The native-ad server's reply and the geo-location reply, read from text.
+//
+// The rule that matters: nothing in a reply is trusted. Every value's type
+// is checked before use; a value of the wrong type counts as missing, and so
+// do an address that is not http or https and a text longer than the ribbon
+// could ever show. A root that is not an object is a failed parse. Nothing
+// here asserts, throws or reads past what the reply holds. Pure functions:
+// any thread.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace native_ads {
+
+// Longest advertiser name or advertisement text taken (bytes).
+constexpr std::size_t kLongestText = 1024;
+// Longest icon, click or impression address taken (bytes).
+constexpr std::size_t kLongestAddress = 2048;
+
+struct AdReply {
+    enum class Status {
+        Read,       // the first entry of "items" was read (some keys may be missing)
+        NotJson,    // no JSON object at the root
+        NoItems,    // no "items" array
+        NoEntries,  // "items" holds no entry
+    };
+    Status status = Status::NotJson;
+    std::string iconUrl;         // "creative_url"
+    std::string impressionUrl;   // "imp_url"
+    std::string clickUrl;        // "click_url"
+    std::string title;           // "title"
+    std::string advertiserName;  // "displayed_advertiser"
+    // Each missing or unusable key with ". " after it, in the order above:
+    // "creative_url. title. ".
+    std::string missingKeys;
+
+    bool isRead() const { return status == Status::Read; }
+    bool isComplete() const { return isRead() && missingKeys.empty(); }
+};
+
+// The reply's root is an object with an "items" array (entries or not).
+bool hasItems(const std::string& text);
+AdReply readAdReply(const std::string& text);
+
+struct GeoReply {
+    bool parsed = false;        // the root is a JSON object
+    bool hasCountry = false;    // it holds "country" as a string
+    std::string country;
+};
+GeoReply readGeoReply(const std::string& text);
+
+// "http://" or "https://" (any case) and a host: the only addresses the
+// client opens or sends to.
+bool isWebAddress(const std::string& address);
+
+}  // namespace native_ads
