@@ -12,7 +12,7 @@
 #include "engine/render/pixel_image.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
-#include "support/engine_fixture.h"
+#include "support/player_test.h"
 #include "tools/asset_generator/placeholder_picture.h"
 
 namespace player {
@@ -57,38 +57,15 @@ int countPixels(const PixelImage& image, const Box& box, Test test) {
 bool isRed(const Color4B& c) { return c.r > 200 && c.g < 70 && c.b < 70; }
 bool isDark(const Color4B& c) { return c.r < 60 && c.g < 60 && c.b < 60; }
 
-class PlayerScreenshotTest : public testing_support::EngineTest {
+class PlayerScreenshotTest : public testing_support::PlayerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        folder_ = fs::temp_directory_path() /
-                  ("mevi-screenshot-test-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "writable");
-    }
-    void TearDown() override {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        EngineTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     // Runs the player with the arguments and the script, whose "{}" stand for this test's folder.
     void play(std::vector<std::string> args, std::string scriptText) {
         for (std::size_t at; (at = scriptText.find("{}")) != std::string::npos;)
             scriptText.replace(at, 2, folder_.string());
-        args.insert(args.begin(), {"player", "--writable", (folder_ / "writable").string()});
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        Options options;
-        Script script;
-        std::string error;
-        ASSERT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-        ASSERT_TRUE(parseScript(scriptText, script, error)) << error;
+        args.insert(args.begin(), {"--writable", (folder_ / "writable").string()});
         std::ostringstream unused;
-        ASSERT_EQ(run(options, script, unused), 0);
+        ASSERT_EQ(runPlayer(args, scriptText, unused), 0);
     }
 
     PixelImage shot(const std::string& name) {
@@ -99,7 +76,6 @@ protected:
         return image;
     }
 
-    fs::path folder_;
 };
 
 TEST_F(PlayerScreenshotTest, PageOneAtTwoSecondsShowsItsPicturesAndLineOneInRed) {

@@ -13,7 +13,7 @@
 #include "engine/audio/simple_audio_player.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
-#include "support/engine_fixture.h"
+#include "support/player_test.h"
 
 namespace player {
 namespace {
@@ -26,22 +26,13 @@ const char* const kScript =
     "1.0 download /pictures/icon1.png internal/unit_icon_ads1_ads.png\n"
     "1.0 download /nothing/here missing.json\n";
 
-class PlayerNetworkTest : public testing_support::EngineTest {
+class PlayerNetworkTest : public testing_support::PlayerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        folder = fs::temp_directory_path() / ("mevi-player-network-" + std::to_string(getpid()));
-        fs::remove_all(folder);
+        PlayerTest::SetUp();
         put("served/cross/v2/ads_request/com.example/android", "{\"ads\":[]}");
         put("served/json/index.json", "{\"country\":\"Indonesia\"}");
         put("served/pictures/icon1.png", std::string(300, 'p'));
-    }
-    void TearDown() override {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        EngineTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
     void put(const std::string& name, const std::string& text) {
         fs::create_directories((folder / name).parent_path());
@@ -57,17 +48,10 @@ protected:
         EngineTest::SetUp();
         const fs::path trace = folder / "trace.jsonl";
         fs::remove_all(folder / "writable");
-        args.insert(args.begin(), {"player", "--until", "2", "--writable", (folder / "writable").string(), "--trace",
+        args.insert(args.begin(), {"--until", "2", "--writable", (folder / "writable").string(), "--trace",
                                    trace.string()});
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        Options options;
-        Script script;
-        std::string error;
-        EXPECT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-        EXPECT_TRUE(parseScript(kScript, script, error)) << error;
         std::ostringstream summary;
-        EXPECT_EQ(run(options, script, summary), 0);
+        EXPECT_EQ(runPlayer(args, kScript, summary), 0);
 
         std::vector<std::string> lines;
         std::ifstream in(trace);
@@ -90,7 +74,7 @@ protected:
         return text.str();
     }
 
-    fs::path folder;
+    const fs::path& folder = folder_;
 };
 
 TEST_F(PlayerNetworkTest, ServeGivesTheSameNetworkTraceInTenRuns) {

@@ -24,7 +24,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
-#include "support/engine_fixture.h"
+#include "support/player_test.h"
 
 namespace player {
 namespace {
@@ -86,45 +86,15 @@ Trace linesOfKind(const Trace& trace, const std::string& kind) {
     return out;
 }
 
-class PlayerRunTest : public testing_support::EngineTest {
+class PlayerRunTest : public testing_support::PlayerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        folder_ = fs::temp_directory_path() /
-                  ("mevi-player-test-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "writable");
-    }
-    void TearDown() override {
-        engine::SimpleAudioPlayer::destroyInstance();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        EngineTest::TearDown();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
-    // For each case of a table: a fresh engine, audio player and folder.
-    void startAfresh() {
-        TearDown();
-        SetUp();
-    }
-
     // Runs `player ARGS` with the script text, the writable folder and the
     // trace file in this test's folder, and reads the trace back.
     Trace play(std::vector<std::string> args, const std::string& scriptText = "", std::ostream* summary = nullptr) {
         const fs::path traceFile = folder_ / "trace.jsonl";
-        args.insert(args.begin(), {"player", "--writable", (folder_ / "writable").string(), "--trace",
-                                   traceFile.string()});
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        Options options;
-        Script script;
-        std::string error;
-        EXPECT_TRUE(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-        EXPECT_TRUE(parseScript(scriptText, script, error)) << error;
+        args.insert(args.begin(), {"--writable", (folder_ / "writable").string(), "--trace", traceFile.string()});
         std::ostringstream unused;
-        exitCode = run(options, script, summary ? *summary : unused);
+        exitCode = runPlayer(args, scriptText, summary ? *summary : unused);
 
         Trace trace;
         std::ifstream in(traceFile);
@@ -136,7 +106,6 @@ protected:
         return trace;
     }
 
-    fs::path folder_;
     int exitCode = -1;
 };
 
