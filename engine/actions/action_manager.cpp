@@ -174,22 +174,19 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return entry && entry->paused;
 }
 
-namespace {
-
-// How many actions ahead the walk asks for memory: far enough that it has
-// arrived when the action steps, near enough that it is still cached.
-constexpr std::size_t kFetchAhead = 6;
-// An action's parts are usually created just before it (the inner actions
-// are its arguments), so they sit in the few lines below it.
-constexpr int kLinesBelow = 4;
-
-}  // namespace
-
-void ActionManager::fetchAhead(const Hot& hot) {
-    const char* action = reinterpret_cast<const char*>(hot.action);
-    __builtin_prefetch(action);
-    for (int line = 1; line <= kLinesBelow; ++line) __builtin_prefetch(action - 64 * line);
-    __builtin_prefetch(hot.targetState);
+// Inlined into both walks: it runs for every action, every frame.
+__attribute__((always_inline)) inline void ActionManager::stepSlot(Entry& entry, std::size_t index, Action* action, double dt) {
+    Action* const outer = stepping_;  // null unless updates nest
+    stepping_ = action;
+    const bool done = action->stepFrame(dt);
+    if (stepping_ == action) {
+        stepping_ = outer;
+        if (done) detach(entry, index);
+    } else {
+        // The step removed it (or every action of the node): its release waited for the step to return.
+        stepping_ = outer;
+        action->release();  // may free it
+    }
 }
 
 void ActionManager::rebuildHot() {
@@ -198,7 +195,7 @@ void ActionManager::rebuildHot() {
         if (!entry->target) continue;
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
             if (Action* action = entry->slots[i].action) {
-                hot_.push_back({action, entry, &entry->target->getPosition(), static_cast<std::uint32_t>(i), entry->paused});
+                hot_.push_back({action, entry, static_cast<std::uint32_t>(i), entry->paused});
             }
         }
     }
@@ -220,7 +217,6 @@ void ActionManager::update(double dt) {
         // Actions and targets that start during this update are not in the walk: they start next frame.
         const std::size_t count = hot_.size();
         for (std::size_t h = 0; h < count; ++h) {
-            if (h + kFetchAhead < count) fetchAhead(hot_[h + kFetchAhead]);
             const Hot hot = hot_[h];
             if (changedInUpdate_) {
                 // Something stopped, paused or resumed since the walk was built: ask the entry.
@@ -251,20 +247,6 @@ void ActionManager::updateEntries(double dt, unsigned long long serial) {
             stepSlot(*entry, i, slot.action, dt);
             if (entry->paused) break;
         }
-    }
-}
-
-void ActionManager::stepSlot(Entry& entry, std::size_t index, Action* action, double dt) {
-    Action* const outer = stepping_;  // null unless updates nest
-    stepping_ = action;
-    const bool done = action->stepFrame(dt);
-    if (stepping_ == action) {
-        stepping_ = outer;
-        if (done) detach(entry, index);
-    } else {
-        // The step removed it (or every action of the node): its release waited for the step to return.
-        stepping_ = outer;
-        action->release();  // may free it
     }
 }
 

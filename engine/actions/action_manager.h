@@ -100,14 +100,12 @@ private:
     struct Hot {
         Action* action;
         Entry* entry;
-        const void* targetState;  // where the target keeps its position, fetched ahead
         std::uint32_t slot;
         bool paused;  // the entry's, when the walk was built
     };
 
     Entry* entryFor(const Node* target) const;
     void rebuildHot();
-    static void fetchAhead(const Hot& hot);
     void updateEntries(double dt, unsigned long long serial);
     void stepSlot(Entry& entry, std::size_t index, Action* action, double dt);
     // Structure or pause states changed: the walk is rebuilt before the next
