@@ -59,6 +59,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entry->slots.push_back({action, updating_ > 0 ? updateSerial_ : 0});
     ++entry->live;
     running_[action] = entry;
+    changed();
     action->startWithTarget(target);
 }
 
@@ -68,6 +69,7 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
     entry.slots[index].action = nullptr;
     --entry.live;
     sweepDue_ = true;
+    changed();
     running_.erase(action);
     action->stop();
     if (action == stepping_) {
@@ -154,11 +156,17 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    if (Entry* entry = entryFor(target)) entry->paused = true;
+    if (Entry* entry = entryFor(target)) {
+        entry->paused = true;
+        changed();
+    }
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    if (Entry* entry = entryFor(target)) entry->paused = false;
+    if (Entry* entry = entryFor(target)) {
+        entry->paused = false;
+        changed();
+    }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -166,10 +174,69 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return entry && entry->paused;
 }
 
+// Inlined into both walks: it runs for every action, every frame.
+__attribute__((always_inline)) inline void ActionManager::stepSlot(Entry& entry, std::size_t index, Action* action, double dt) {
+    Action* const outer = stepping_;  // null unless updates nest
+    stepping_ = action;
+    const bool done = action->stepFrame(dt);
+    if (stepping_ == action) {
+        stepping_ = outer;
+        if (done) detach(entry, index);
+    } else {
+        // The step removed it (or every action of the node): its release waited for the step to return.
+        stepping_ = outer;
+        action->release();  // may free it
+    }
+}
+
+void ActionManager::rebuildHot() {
+    hot_.clear();
+    for (Entry* entry : order_) {
+        if (!entry->target) continue;
+        for (std::size_t i = 0; i < entry->slots.size(); ++i) {
+            if (Action* action = entry->slots[i].action) {
+                hot_.push_back({action, entry, static_cast<std::uint32_t>(i), entry->paused});
+            }
+        }
+    }
+    hotStale_ = false;
+}
+
 void ActionManager::update(double dt) {
     ++updating_;
     const unsigned long long serial = ++updateSerial_;
-    // Targets that get their first action during this update start next frame.
+    // A nested update (from inside a step) cannot rebuild the walk the outer
+    // one is reading; it then walks the entries.
+    if (hotStale_ && updating_ > 1) {
+        updateEntries(dt, serial);
+    } else {
+        if (updating_ == 1) {
+            if (hotStale_) rebuildHot();
+            changedInUpdate_ = false;
+        }
+        // Actions and targets that start during this update are not in the walk: they start next frame.
+        const std::size_t count = hot_.size();
+        for (std::size_t h = 0; h < count; ++h) {
+            const Hot hot = hot_[h];
+            if (changedInUpdate_) {
+                // Something stopped, paused or resumed since the walk was built: ask the entry.
+                Entry* entry = hot.entry;
+                if (!entry->target || entry->paused || hot.slot >= entry->slots.size() ||
+                    entry->slots[hot.slot].action != hot.action || entry->slots[hot.slot].addedInUpdate == serial) {
+                    continue;
+                }
+            } else if (hot.paused) {
+                continue;
+            }
+            stepSlot(*hot.entry, hot.slot, hot.action, dt);
+        }
+    }
+    --updating_;
+    // Most frames nothing was removed: then there is nothing to sweep.
+    if (updating_ == 0 && (sweepDue_ || droppedEntries_ > 0)) sweep();
+}
+
+void ActionManager::updateEntries(double dt, unsigned long long serial) {
     const std::size_t entryCount = order_.size();
     for (std::size_t e = 0; e < entryCount; ++e) {
         Entry* entry = order_[e];
@@ -177,23 +244,10 @@ void ActionManager::update(double dt) {
         for (std::size_t i = 0; i < entry->slots.size(); ++i) {
             const Slot slot = entry->slots[i];
             if (!slot.action || slot.addedInUpdate == serial) continue;
-            Action* const outer = stepping_;  // null unless updates nest
-            stepping_ = slot.action;
-            const bool done = slot.action->stepFrame(dt);
-            if (stepping_ == slot.action) {
-                stepping_ = outer;
-                if (done) detach(*entry, i);
-            } else {
-                // The step removed it (or every action of the node): its release waited for the step to return.
-                stepping_ = outer;
-                slot.action->release();  // may free it
-            }
+            stepSlot(*entry, i, slot.action, dt);
             if (entry->paused) break;
         }
     }
-    --updating_;
-    // Most frames nothing was removed: then there is nothing to sweep.
-    if (updating_ == 0 && (sweepDue_ || droppedEntries_ > 0)) sweep();
 }
 
 void ActionManager::sweep() {
@@ -207,6 +261,7 @@ void ActionManager::sweep() {
         dropIfEmpty(*entry);
     }
     if (droppedEntries_ > 0) compactEntries();
+    hotStale_ = true;
 }
 
 void ActionManager::compactEntries() {
@@ -218,6 +273,7 @@ void ActionManager::compactEntries() {
                                 }),
                  order_.end());
     droppedEntries_ = 0;
+    hotStale_ = true;
 }
 
 }  // namespace engine

@@ -94,7 +94,26 @@ private:
         Slots slots;
     };
 
+    // The frame's walk: every live action at the last change, in update
+    // order, beside its entry and slot, so a frame reads memory in one line
+    // and leaves the entries alone while nothing changes.
+    struct Hot {
+        Action* action;
+        Entry* entry;
+        std::uint32_t slot;
+        bool paused;  // the entry's, when the walk was built
+    };
+
     Entry* entryFor(const Node* target) const;
+    void rebuildHot();
+    void updateEntries(double dt, unsigned long long serial);
+    void stepSlot(Entry& entry, std::size_t index, Action* action, double dt);
+    // Structure or pause states changed: the walk is rebuilt before the next
+    // update, and the one running checks each action against its entry.
+    void changed() {
+        hotStale_ = true;
+        changedInUpdate_ = true;
+    }
     void detach(Entry& entry, std::size_t index);
     // Releases the target of an entry left without actions (deferred while updating).
     void dropIfEmpty(Entry& entry);
@@ -104,6 +123,9 @@ private:
     std::unordered_map<const Node*, Entry*> entries_;
     std::unordered_map<const Action*, Entry*> running_;
     std::vector<Entry*> order_;  // in the order each target's first action started
+    std::vector<Hot> hot_;
+    bool hotStale_ = true;
+    bool changedInUpdate_ = false;
     std::size_t droppedEntries_ = 0;
     unsigned long long updateSerial_ = 0;
     int updating_ = 0;

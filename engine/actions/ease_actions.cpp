@@ -1,5 +1,7 @@
 #include "engine/actions/ease_actions.h"
 
+#include <typeinfo>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -9,7 +11,10 @@ bool ActionEase::hasInner(const ActionInterval* inner) {
     return inner != nullptr;
 }
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {}
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {
+    // Only the exact kinds: a subclass may have its own update.
+    if (typeid(*inner) == typeid(MoveBy) || typeid(*inner) == typeid(MoveTo)) innerMove_ = static_cast<MoveBy*>(inner);
+}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -10,6 +10,7 @@
 
 #include "engine/actions/action_interval.h"
 #include "engine/actions/easing.h"
+#include "engine/actions/move_actions.h"
 
 namespace engine {
 
@@ -26,13 +27,21 @@ protected:
     // Hands the inner action its progress at t: exactly 0 and 1 at the ends, the curve between.
     template <typename Curve>
     void updateInner(double t, Curve&& curve) {
-        inner_->update(t == 0.0 || t == 1.0 ? t : curve(t));
+        const double p = t == 0.0 || t == 1.0 ? t : curve(t);
+        if (innerMove_) {
+            innerMove_->moveBy(p);
+        } else {
+            inner_->update(p);
+        }
     }
     // False, with a log line, for a null action.
     static bool hasInner(const ActionInterval* inner);
 
 private:
     RefPtr<ActionInterval> inner_;
+    // The inner action when it is a plain move (by or to), whose update is
+    // then called directly: the most common eased action, on many nodes.
+    MoveBy* innerMove_ = nullptr;
     bool innerRunning_ = false;
 };
 

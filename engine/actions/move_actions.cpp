@@ -14,27 +14,10 @@ void PositionChange::startWithTarget(Node* target) {
     startY_ = lastSet_.y;
 }
 
-template <typename PositionAt>
-void PositionChange::moveTarget(double t, const PositionAt& positionAt) {
-    if (!target_) return;
-    // Whatever moved the node since our last update stays.
-    const Vec2 now = target_->getPosition();
-    const double startX = startX_ + (static_cast<double>(now.x) - lastSet_.x);
-    const double startY = startY_ + (static_cast<double>(now.y) - lastSet_.y);
-    startX_ = startX;
-    startY_ = startY;
-    lastSet_ = positionAt(t, startX, startY);
-    target_->setPosition(lastSet_);
-}
-
 MoveBy::MoveBy(double duration, const Vec2& delta) : PositionChange(duration), deltaX_(delta.x), deltaY_(delta.y) {}
 
 MoveBy* MoveBy::create(double duration, const Vec2& delta) {
     return autoreleased(new MoveBy(duration, delta));
-}
-
-void MoveBy::update(double t) {
-    moveTarget(t, [this](double f, double startX, double startY) { return positionAt(f, startX, startY); });
 }
 
 MoveTo* MoveTo::create(double duration, const Vec2& position) {

@@ -13,6 +13,7 @@
 
 #include "engine/actions/action_interval.h"
 #include "engine/base/types.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -43,7 +44,11 @@ private:
 class MoveBy : public PositionChange {
 public:
     static MoveBy* create(double duration, const Vec2& delta);
-    void update(double t) override;
+    void update(double t) override { MoveBy::moveBy(t); }
+    // The update without a virtual call, for an ease that knows it wraps a plain move.
+    void moveBy(double t) {
+        moveTarget(t, [this](double f, double startX, double startY) { return positionAt(f, startX, startY); });
+    }
 
 protected:
     MoveBy(double duration, const Vec2& delta);
@@ -94,5 +99,18 @@ protected:
 private:
     Vec2 end_;
 };
+
+template <typename PositionAt>
+void PositionChange::moveTarget(double t, const PositionAt& positionAt) {
+    if (!target_) return;
+    // Whatever moved the node since our last update stays.
+    const Vec2 now = target_->getPosition();
+    const double startX = startX_ + (static_cast<double>(now.x) - lastSet_.x);
+    const double startY = startY_ + (static_cast<double>(now.y) - lastSet_.y);
+    startX_ = startX;
+    startY_ = startY;
+    lastSet_ = positionAt(t, startX, startY);
+    target_->setPosition(lastSet_);
+}
 
 }  // namespace engine

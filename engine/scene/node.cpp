@@ -40,7 +40,6 @@ Node::~Node() {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
 
 void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
 

@@ -37,7 +37,8 @@ public:
     static Node* create();
 
     // --- geometry ---------------------------------------------------------
-    virtual void setPosition(const Vec2& position);
+    // Not virtual: moves set it for every moving node, every frame.
+    void setPosition(const Vec2& position) { position_ = position; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }

@@ -282,3 +282,43 @@ TEST_F(ActionManagerTest, ManyNodesStartingAndEndingLeaveNothingBehind) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Pausing and resuming from a callback act within the frame, on nodes whose
+// turn comes later in it, even when nothing else changed for many frames.
+TEST_F(ActionManagerTest, PausingAndResumingFromACallbackActInTheSameFrame) {
+    Node* switcher = addNode();
+    Node* running = addNode();
+    Node* paused = addNode();
+    // The switcher's turn comes first in every frame.
+    switcher->runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([running, paused] {
+                                              running->pause();
+                                              paused->resume();
+                                          })}));
+    running->runAction(MoveBy::create(1.0, {60, 0}));
+    paused->runAction(MoveBy::create(1.0, {60, 0}));
+    paused->pause();
+    frames(30);  // the callback runs in the last of these frames
+    EXPECT_EQ(running->getPosition(), Vec2(29, 0));
+    EXPECT_EQ(paused->getPosition(), Vec2(1, 0));
+    frames(5);
+    EXPECT_EQ(running->getPosition(), Vec2(29, 0));
+    EXPECT_EQ(paused->getPosition(), Vec2(6, 0));
+}
+
+// A node's own callback pausing it stops its later actions in that frame.
+TEST_F(ActionManagerTest, ANodePausedByItsOwnCallbackStopsItsLaterActions) {
+    Node* node = addNode();
+    node->runAction(Sequence::create({DelayTime::create(0.25), CallFunc::create([node] { node->pause(); })}));
+    node->runAction(MoveBy::create(1.0, {60, 0}));
+    frames(20);
+    EXPECT_EQ(node->getPosition(), Vec2(14, 0));
+    node->resume();
+    frames(46);
+    EXPECT_EQ(node->getPosition(), Vec2(60, 0));
+}
+
+}  // namespace
+}  // namespace engine::testing
