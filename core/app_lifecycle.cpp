@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/zarvo_cross_ads.h"
+#include "core/advertising.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
@@ -12,7 +12,6 @@
 #include "engine/director/view.h"
 #include "engine/platform/message_box.h"
 #include "core/app_config.h"
-#include "ads/native_ads.h"
 
 namespace {
 
@@ -71,15 +70,15 @@ bool AppLifecycle::launch() {
     }
 
     // The native-ad client starts before the window geometry is recorded.
-    NativeAds::initWithAdspotID(AppConfig::nativeAdSpotKey().c_str());
-    NativeAds::setOfflineData(kOfflineTitle, kOfflineText, kOfflinePackage, kOfflineIcon);
+    Advertising::initWithAdspotID(AppConfig::nativeAdSpotKey().c_str());
+    Advertising::setOfflineData(kOfflineTitle, kOfflineText, kOfflinePackage, kOfflineIcon);
 
     const engine::Size window = director->getWinSize();
     GlobalVar::winSize = window;
     GlobalVar::relativeSize = engine::Vec2((window.width - kReferenceSize.width) * 0.5f,
                                            (window.height - kReferenceSize.height) * 0.5f);
 
-    ZarvoCrossAds::initWithPackageName(GlobalVar::jniGetPackageName().c_str());
+    Advertising::initWithPackageName(GlobalVar::jniGetPackageName().c_str());
     director->runWithScene(ScreenDirectory::createScene("SceneSplash"));
     return true;
 }

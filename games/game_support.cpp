@@ -1,6 +1,6 @@
 #include "games/game_support.h"
 
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_res.h"
@@ -38,7 +38,7 @@ engine::MenuItemSprite* makeHomeButton(const std::function<void(engine::Ref*)>& 
 }
 
 void placeTextAdRibbon(engine::Node* layer) {
-    NativeAds::createTextAds(layer, 512, 50, "fonts/Dimbo.ttf", 35, engine::Color3B(0, 0, 0),
+    Advertising::createTextAds(layer, 512, 50, "fonts/Dimbo.ttf", 35, engine::Color3B(0, 0, 0),
                              engine::Color3B(100, 100, 255), 10);
 }
 

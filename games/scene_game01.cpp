@@ -1,6 +1,6 @@
 #include "games/scene_game01.h"
 
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -257,7 +257,7 @@ void SceneGame01::playClosing() {
     if (closingStarted_) return;
     closingStarted_ = true;
     frozen = true;
-    NativeAds::removeAds();
+    Advertising::removeAds();
     afterClosing();
 }
 

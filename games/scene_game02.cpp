@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -312,7 +312,7 @@ void SceneGame02::ButtonHomeCallback(engine::Ref*) {
 void SceneGame02::playClosing() {
     for (const char* sound : kCardSounds) ZarvoAudio::unloadEffect(sound);
     frozen = true;
-    NativeAds::removeAds();
+    Advertising::removeAds();
     afterClosing();
 }
 

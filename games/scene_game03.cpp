@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -331,7 +331,7 @@ void SceneGame03::ButtonHomeCallback(engine::Ref*) {
 
 void SceneGame03::playClosing() {
     frozen = true;
-    NativeAds::removeAds();
+    Advertising::removeAds();
     afterClosing();
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -296,7 +296,7 @@ void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
 }
 
 void SceneGame04::playClosing() {
-    NativeAds::removeAds();
+    Advertising::removeAds();
     unschedule(kTimerKey);
     unschedule(kNameSoundKey);
     afterClosing();

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "ads/zarvo_cross_ads_interstitial.h"
-#include "ads/zarvo_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -184,15 +183,15 @@ void SceneResult::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
 
 void SceneResult::playClosing() {
     frozen = true;
-    if (ZarvoAds::isInterstitialReady() || !ZarvoCrossAdsInterstitial::isLoaded()) {
-        ZarvoAds::showInterstitial(true);
+    if (Advertising::isInterstitialReady() || !Advertising::isCrossInterstitialLoaded()) {
+        Advertising::showInterstitial(true);
         afterClosing();
         return;
     }
     // The promotion is pushed over this screen; the hand-over waits for it to
     // close. The continuation keeps the screen alive until it has run.
     engine::RefPtr<SceneResult> self(this);
-    ZarvoCrossAdsInterstitial::showInterstitial([self](engine::Node*) { self->afterClosing(); });
+    Advertising::showCrossInterstitial([self](engine::Node*) { self->afterClosing(); });
 }
 
 void SceneResult::afterClosing() {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ads/zarvo_cross_ads_dialog.h"
-#include "ads/zarvo_cross_ads_side.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -28,7 +27,6 @@
 #include "engine/ui/menu_item_toggle.h"
 #include "navigation/menu_destinations.h"
 #include "navigation/menu_layout.h"
-#include "ads/zarvo_ads.h"
 #include "navigation/scene_bye.h"
 #include "navigation/screen_pictures.h"
 
@@ -80,8 +78,8 @@ bool SceneMenu::init() {
     if (!Layer::init()) return false;
 
     ZarvoAnalytics::logScreen("SceneMenu");
-    ZarvoAds::hideBanner();
-    ZarvoAds::showInterstitial(false);
+    Advertising::hideBanner();
+    Advertising::showInterstitial(false);
 
     motherReady = true;
     girlReady = true;
@@ -127,7 +125,7 @@ bool SceneMenu::init() {
         [this](KeyCode code, Event* event) { onKeyPressed(code, event); }, nullptr,
         [this](Touch* touch, Event* event) { onTouchEnded(touch, event); });
 
-    ZarvoCrossAdsSide::add(this, ZarvoCrossAdsSide::Left, 0);
+    Advertising::addSidePanel(this, 0);
 
     buildStoreButton();
     buildButtonTables();
@@ -293,11 +291,11 @@ void SceneMenu::buildStoreButton() {
 void SceneMenu::changeBtnAktif(int panel) {
     if (panel == MainScreen) {
         panelState = MainScreen;
-        ZarvoCrossAdsSide::setVisible(this, true);
+        Advertising::setSidePanelVisible(this, true);
         buttonMenu->setEnabled(true);
     } else if (panel == GamePicker || panel == PagePicker || panel == ExitDialog) {
         panelState = static_cast<Panel>(panel);
-        ZarvoCrossAdsSide::setVisible(this, false);
+        Advertising::setSidePanelVisible(this, false);
         buttonMenu->setEnabled(false);
     }
 }
@@ -608,7 +606,7 @@ void SceneMenu::afterClosing() {
     stopAllActions();
     ZarvoAudio::stopBackgroundMusic();
     ZarvoAudio::stopAllEffects();
-    ZarvoAds::showBanner();
+    Advertising::showBanner();
     if (choice == ChoseGame) {
         playGames();
     } else if (choice == ChoseStory) {
@@ -726,14 +724,14 @@ void SceneMenu::showExitDialog(bool show) {
         frozen = true;
         buttonMenu->setEnabled(false);
         exitState = ExitDialogMoving;
-        ZarvoCrossAdsSide::setVisible(this, false);
+        Advertising::setSidePanelVisible(this, false);
 
         bool menuDialog = true;
-        if (!ZarvoCrossAdsDialog::shouldShowExitAds) {
+        if (!Advertising::shouldShowExitAds()) {
             // The exit-ad dialog was shown last time: this time the menu's own.
-            ZarvoCrossAdsDialog::shouldShowExitAds = true;
-        } else if (ZarvoCrossAdsDialog::isExitAdsLoaded()) {
-            ZarvoCrossAdsDialog::showExitAds(
+            Advertising::setShouldShowExitAds(true);
+        } else if (Advertising::isExitAdsLoaded()) {
+            Advertising::showExitAds(
                 this, layout::dialogBoard.name, layout::dialogCloseButton.name,
                 [this](Ref* sender) { ButtonCloseCb(sender); }, layout::exitAdsZ);
             menuDialog = false;
@@ -758,9 +756,9 @@ void SceneMenu::showExitDialog(bool show) {
     if (exitState != ExitDialogShown) return;
     frozen = true;
     exitState = ExitDialogMoving;
-    ZarvoCrossAdsSide::setVisible(this, true);
-    if (ZarvoCrossAdsDialog::isShowingExitAds) {
-        ZarvoCrossAdsDialog::hideExitAds(this);
+    Advertising::setSidePanelVisible(this, true);
+    if (Advertising::isShowingExitAds()) {
+        Advertising::hideExitAds(this);
         settleAfter(layout::exitAdsSettle, false);
     } else {
         changeBtnAktif(MainScreen);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "core/advertising.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/zarvo_analytics.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "ads/zarvo_ads.h"
 #include "navigation/scene_splash_animation.h"
 #include "navigation/screen_pictures.h"
 
@@ -38,7 +38,7 @@ bool SceneSplash::init() {
     if (!Layer::init()) return false;
 
     ZarvoAnalytics::logScreen("SceneSplash");
-    ZarvoAds::hideBanner();
+    Advertising::hideBanner();
 
     ZarvoRes::loadTexturePack(splashPack);
     ZarvoAudio::preloadEffect(jingle);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ads/zarvo_ads.h"
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
@@ -228,7 +228,7 @@ void SceneTamat::closeScene() {
     // request a second interstitial or replace the menu.
     if (left_) return;
     left_ = true;
-    ZarvoAds::showInterstitial(true);
+    Advertising::showInterstitial(true);
     if (tunePlaying) {
         ZarvoAudio::stopBackgroundMusic();
         ZarvoAudio::playMainTheme();

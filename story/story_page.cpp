@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/advertising.h"
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/scale_steps.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "engine/ui/menu_item_toggle.h"
-#include "ads/native_ads.h"
 
 namespace story {
 
@@ -223,7 +223,7 @@ void StoryPage::parseScripts() {
 // --- opening and voice ---------------------------------------------------------------
 
 void StoryPage::playOpening() {
-    NativeAds::createTextAds(this, 512, 50, kRibbonFont, 35, engine::Color3B(0, 0, 0), engine::Color3B(100, 100, 255),
+    Advertising::createTextAds(this, 512, 50, kRibbonFont, 35, engine::Color3B(0, 0, 0), engine::Color3B(100, 100, 255),
                              10);
     engine::Director::getInstance()->setDepthTest(false);
     ZarvoAudio::playBackgroundMusic(content_.settings.music, true);
@@ -480,7 +480,7 @@ void StoryPage::playClosing() {
     // replace it.
     if (handedOver_) return;
     handedOver_ = true;
-    NativeAds::removeAds();
+    Advertising::removeAds();
     afterClosing();
 }
 
