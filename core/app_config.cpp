@@ -13,7 +13,6 @@ const std::map<std::string, std::string>& builtIns() {
         {"instagramPage", "https://www.instagram.com/zarvoworks"},
         {"twitterPage", "https://twitter.com/zarvoworks"},
         {"googlePlusPage", "https://plus.google.com/+zarvoworks"},
-        {"stickerPage", "https://store.line.me/stickershop/author/zarvoworks"},
         {"stickerShopHost", "https://store.line.me"},
         {"stickerProductId", "1286407"},
         {"crossPromotionServer", "https://cross.zarvoworks.com"},
@@ -75,7 +74,6 @@ const std::string& AppConfig::facebookPage() { return value("facebookPage"); }
 const std::string& AppConfig::instagramPage() { return value("instagramPage"); }
 const std::string& AppConfig::twitterPage() { return value("twitterPage"); }
 const std::string& AppConfig::googlePlusPage() { return value("googlePlusPage"); }
-const std::string& AppConfig::stickerPage() { return value("stickerPage"); }
 const std::string& AppConfig::stickerShopHost() { return value("stickerShopHost"); }
 const std::string& AppConfig::stickerProductId() { return value("stickerProductId"); }
 const std::string& AppConfig::crossPromotionServer() { return value("crossPromotionServer"); }

@@ -14,7 +14,6 @@ public:
     static const std::string& instagramPage();
     static const std::string& twitterPage();
     static const std::string& googlePlusPage();
-    static const std::string& stickerPage();
     // The sticker shop's base address ("https://" and a host name, no path) and
     // the product id of the maker's sticker set in it.
     static const std::string& stickerShopHost();

@@ -60,9 +60,9 @@ constexpr float openingFrozenSeconds = 0.7f;
 
 // --- wobbles ---------------------------------------------------------------------------
 // A chosen picture and the close and open buttons: 1.1, 0.9, 1.1, 1.0.
-constexpr std::array<navigation::ScaleStep, 4> wobble{{{1.1f, 0.1f}, {0.9f, 0.1f}, {1.1f, 0.1f}, {1.0f, 0.1f}}};
+constexpr std::array<ScaleStep, 4> wobble{{{1.1f, 0.1f}, {0.9f, 0.1f}, {1.1f, 0.1f}, {1.0f, 0.1f}}};
 // The undo button rests at 0.8 and wobbles around it.
-constexpr std::array<navigation::ScaleStep, 4> undoWobble{{{0.9f, 0.1f}, {0.7f, 0.1f}, {0.9f, 0.1f}, {0.8f, 0.1f}}};
+constexpr std::array<ScaleStep, 4> undoWobble{{{0.9f, 0.1f}, {0.7f, 0.1f}, {0.9f, 0.1f}, {0.8f, 0.1f}}};
 constexpr float undoShownScale = 0.8f;
 
 // --- leaving ----------------------------------------------------------------------------

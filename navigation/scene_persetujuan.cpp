@@ -189,7 +189,7 @@ bool ScenePersetujuan::takeChoice(const Vec2& world) {
         choicesOpen = false;
         const auto step = chooseSteps[i];
         choices[i]->runAction(Sequence::create(
-            {navigation::scaleSequence(layout::wobble), CallFunc::create([this, step] { (this->*step)(); })}));
+            {scaleSequence(layout::wobble), CallFunc::create([this, step] { (this->*step)(); })}));
         return true;
     }
     return false;
@@ -199,7 +199,7 @@ bool ScenePersetujuan::pressButton(const Button& button) {
     if (button.takesHandOver && !claimHandOver()) return false;
     frozen = true;
     const auto endStep = button.endStep;
-    std::vector<FiniteTimeAction*> steps{navigation::scaleSequence(*button.wobble),
+    std::vector<FiniteTimeAction*> steps{scaleSequence(*button.wobble),
                                          CallFunc::create([this, endStep] { (this->*endStep)(); })};
     if (button.unfreezesAfter) steps.push_back(CallFunc::create([this] { unfreeze(); }));
     (this->*button.node)->runAction(Sequence::create(steps));
@@ -212,7 +212,7 @@ void ScenePersetujuan::onKeyPressed(KeyCode code, Event*) {
     if (code != KeyCode::Back || frozen) return;
     if (!claimHandOver()) return;
     closeButton->runAction(Sequence::create(
-        {navigation::scaleSequence(layout::wobble), CallFunc::create([this] { ButtonCloseCallback(); })}));
+        {scaleSequence(layout::wobble), CallFunc::create([this] { ButtonCloseCallback(); })}));
 }
 
 bool ScenePersetujuan::claimHandOver() {

@@ -94,7 +94,7 @@ private:
     // What a touch that begins on one of the three buttons does.
     struct Button {
         engine::Sprite* ScenePersetujuan::*node;
-        const std::array<navigation::ScaleStep, 4>* wobble;
+        const std::array<ScaleStep, 4>* wobble;
         bool takesHandOver;   // needs the hand-over guard and clears it
         bool onlyWhileShown;  // hidden, it takes no touch
         void (ScenePersetujuan::*endStep)();

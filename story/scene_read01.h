@@ -35,5 +35,4 @@ public:
 
 protected:
     SceneRead01();
-    friend class story::StoryPage;
 };

@@ -58,5 +58,4 @@ public:
 
 protected:
     SceneRead02();
-    friend class story::StoryPage;
 };

@@ -49,5 +49,4 @@ public:
 
 protected:
     SceneRead03();
-    friend class story::StoryPage;
 };

@@ -51,5 +51,4 @@ public:
 
 protected:
     SceneRead04();
-    friend class story::StoryPage;
 };

@@ -39,5 +39,4 @@ public:
 
 protected:
     SceneRead05();
-    friend class story::StoryPage;
 };

@@ -51,5 +51,4 @@ public:
 
 protected:
     SceneRead06();
-    friend class story::StoryPage;
 };

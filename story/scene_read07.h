@@ -56,5 +56,4 @@ public:
 
 protected:
     SceneRead07();
-    friend class story::StoryPage;
 };

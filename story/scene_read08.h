@@ -52,5 +52,4 @@ public:
 
 protected:
     SceneRead08();
-    friend class story::StoryPage;
 };

@@ -50,5 +50,4 @@ public:
 
 protected:
     SceneRead09();
-    friend class story::StoryPage;
 };

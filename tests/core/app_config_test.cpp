@@ -24,7 +24,6 @@ const Setting kSettings[] = {
     {"instagramPage", AppConfig::instagramPage},
     {"twitterPage", AppConfig::twitterPage},
     {"googlePlusPage", AppConfig::googlePlusPage},
-    {"stickerPage", AppConfig::stickerPage},
     {"crossPromotionServer", AppConfig::crossPromotionServer},
     {"nativeAdServer", AppConfig::nativeAdServer},
     {"geoLocationService", AppConfig::geoLocationService},
