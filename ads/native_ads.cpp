@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/native_ads_reply.h"
+#include "ads/web_address.h"
 #include "ads/native_ads_state.h"
 #include "ads/native_ads_timer.h"
 #include "core/app_config.h"
@@ -113,7 +114,7 @@ bool isCurrent(const ClientState& s, unsigned long long serial) { return s.handl
 
 void registerImpressionLocked(ClientState& s) {
     if (s.offlineMode) return;
-    if (!isWebAddress(s.parsedImpUrl)) {
+    if (!web_address::isWebAddress(s.parsedImpUrl)) {
         note(engine::LogPriority::Warn, std::string("the impression address \"") + s.parsedImpUrl + "\" is not http or https; not sent");
         return;
     }
@@ -534,7 +535,7 @@ void NativeAds::TextAdsClickCallback(engine::Ref*) {
     }
     if (!online) {
         GlobalVar::jniOpenOtherApps(package.c_str());
-    } else if (native_ads::isWebAddress(address)) {
+    } else if (web_address::isWebAddress(address)) {
         engine::Application::getInstance()->openURL(address);
     } else {
         native_ads::note(engine::LogPriority::Warn, std::string("the click address \"") + address + "\" is not http or https; not opened");

@@ -1,5 +1,7 @@
 #include "ads/native_ads_reply.h"
 
+#include "ads/web_address.h"
+
 #include <rapidjson/document.h>
 
 #include <cctype>
@@ -69,7 +71,10 @@ const rapidjson::Value* itemsOf(const rapidjson::Document& document) {
 bool usable(const rapidjson::Value& value, Kind kind, std::string& out) {
     if (!value.IsString()) return false;
     std::string text(value.GetString(), value.GetStringLength());
-    if (kind == Kind::Address ? text.size() > kLongestAddress || !isWebAddress(text) : text.size() > kLongestText) {
+    const bool tooLongOrNoAddress = kind == Kind::Address
+                                        ? text.size() > kLongestAddress || !web_address::isWebAddress(text)
+                                        : text.size() > kLongestText;
+    if (tooLongOrNoAddress) {
         return false;
     }
     out = std::move(text);
@@ -77,17 +82,6 @@ bool usable(const rapidjson::Value& value, Kind kind, std::string& out) {
 }
 
 }  // namespace
-
-bool isWebAddress(const std::string& address) {
-    auto startsWith = [&](const char* scheme) {
-        std::size_t i = 0;
-        for (; scheme[i]; ++i) {
-            if (i >= address.size() || std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        }
-        return address.size() > i;  // a host follows
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 bool hasItems(const std::string& text) {
     rapidjson::Document document;

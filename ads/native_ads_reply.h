@@ -50,8 +50,4 @@ struct GeoReply {
 };
 GeoReply readGeoReply(const std::string& text);
 
-// "http://" or "https://" (any case) and a host: the only addresses the
-// client opens or sends to.
-bool isWebAddress(const std::string& address);
-
 }  // namespace native_ads
