@@ -651,11 +651,12 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
         networking.server = std::make_unique<host::LoopbackServer>(options.serve);
         std::string error;
         if (!networking.server->start(options.port, error)) {
-            std::cerr << "player: cannot serve \"" << options.serve << "\": " << error << "\n";
+            std::cerr << "player: cannot serve \"" << engine::terminalText(options.serve)
+                      << "\": " << engine::terminalText(error) << "\n";
             return 2;
         }
         serverBase = networking.server->baseUrl();
-        std::cerr << "player: serving " << options.serve << " at " << serverBase << "\n";
+        std::cerr << "player: serving " << engine::terminalText(options.serve) << " at " << serverBase << "\n";
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
     // The store's own links stay in its web view only inside the maker's domain: the server's host.
