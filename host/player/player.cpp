@@ -138,7 +138,8 @@ bool canReadFolder(const std::string& folder, std::string& reason) {
     return false;
 }
 
-// What an output stream's owner is told when its writes did not all land.
+// Flushes the stream; false when any of its writes did not land (a full
+// disk, /dev/full).
 bool wroteWhole(std::ostream& out) {
     out.flush();
     return static_cast<bool>(out);
