@@ -1,5 +1,6 @@
 #include "ads/native_ads_reply.h"
 
+#include "ads/json_reply.h"
 #include "ads/web_address.h"
 
 #include <rapidjson/document.h>
@@ -27,39 +28,10 @@ const Key kKeys[] = {
     {"displayed_advertiser", &AdReply::advertiserName, Kind::Text},
 };
 
-// Deepest nesting of arrays and objects taken; the parser recurses once a level.
-constexpr int kDeepestNesting = 32;
-
-// Whether the brackets outside strings nest no deeper than the limit. Only a
-// lexical scan: what it lets through, the parser still checks whole.
-bool nestsWithin(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-// Too deep a reply is no reply: it could exhaust the stack. The text need
-// not end in a NUL byte.
+// One JSON document with an object at its root; a reply is read as every
+// server reply is (json_reply.h).
 bool parseObject(const std::string& text, rapidjson::Document& document) {
-    if (!nestsWithin(text, kDeepestNesting)) return false;
-    document.Parse(text.data(), text.size());
-    return !document.HasParseError() && document.IsObject();
+    return json_reply::parse(text, document) && document.IsObject();
 }
 
 const rapidjson::Value* itemsOf(const rapidjson::Document& document) {

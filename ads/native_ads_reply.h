@@ -3,7 +3,8 @@
 // The rule that matters: nothing in a reply is trusted. Every value's type
 // is checked before use; a value of the wrong type counts as missing, and so
 // do an address that is not http or https and a text longer than the ribbon
-// could ever show. A root that is not an object is a failed parse. Nothing
+// could ever show. A reply is one JSON document (json_reply.h); a root that
+// is not an object is a failed parse. Nothing
 // here asserts, throws or reads past what the reply holds. Pure functions:
 // any thread.
 #pragma once

@@ -242,7 +242,11 @@ TEST_F(CrossAdsClientTest, BrokenAndHostileCataloguesAreHandledSafely) {
         {"name of dots", R"({"ads":[{"id_unit":1,"name_unit":"..","url_image":"BASE/p/ok.png"}]})",
          host::LoopbackServer::Fault::None, 1, {}, false},
         {"huge name", R"({"ads":[{"id_unit":1,"name_unit":")" + hugeName + R"(","url_image":"BASE/p/ok.png"}]})",
-         host::LoopbackServer::Fault::None, 1, {}, false},
+         host::LoopbackServer::Fault::None, 0, {}, false},
+        {"huge name beside a good unit", R"({"ads":[{"id_unit":1,"name_unit":")" + std::string(1000000, 'n') +
+                                             R"(","url_image":"BASE/p/ok.png"},
+                                       {"id_unit":2,"name_unit":"icon_ads1","url_image":"BASE/p/ok.png"}]})",
+         host::LoopbackServer::Fault::None, 1, {"icon_ads1"}, false},
         {"empty name", R"({"ads":[{"id_unit":1,"name_unit":"","url_image":"BASE/p/ok.png"}]})",
          host::LoopbackServer::Fault::None, 1, {""}, false},
         {"file address", R"({"ads":[{"id_unit":1,"name_unit":"icon_ads1","url_image":"file:///etc/passwd"}]})",

@@ -255,6 +255,9 @@ std::vector<BadReply> badReplies() {
         {"reply never comes", changed("", ""), F::Hang, png, F::None, nullptr},
         {"reply of 14 bytes", fixed(R"({"items":[12]})"), F::None, png, F::None, nullptr},
         {"deeply nested reply", fixed(R"({"items":)" + std::string(100000, '[')), F::None, png, F::None, nullptr},
+        {"a NUL and a second document after the reply",
+         [](const std::string& base) { return items(entry(base, "", "")) + '\0' + R"({"items":[]})"; }, F::None, png,
+         F::None, nullptr},
     };
 }
 
