@@ -383,8 +383,8 @@ void NativeAds::downloadParseSuccess() {
                                                         std::to_string(native_ads::kLongestText) + " bytes: " + reply.cutKeys);
     }
     if (reply.missingKeys.empty() && !reply.refusedKeys.empty()) {
-        native_ads::note(engine::LogPriority::Warn, "the ad reply's addresses are not http or https: " + reply.refusedKeys +
-                                                        " showing the offline advertisement");
+        native_ads::note(engine::LogPriority::Warn, "the ad reply's addresses cannot be fetched (not http or https, or too long): " +
+                                                        reply.refusedKeys + " showing the offline advertisement");
         downloadParseFailed();
     }
     if (!reply.missingKeys.empty()) {
