@@ -378,6 +378,15 @@ void NativeAds::downloadParseSuccess() {
         s.parsedTitle = reply.title;
         s.parsedAdvertiserName = reply.advertiserName;
     }
+    if (!reply.cutKeys.empty()) {
+        native_ads::note(engine::LogPriority::Warn, "the ad reply's texts are cut at " +
+                                                        std::to_string(native_ads::kLongestText) + " bytes: " + reply.cutKeys);
+    }
+    if (reply.missingKeys.empty() && !reply.refusedKeys.empty()) {
+        native_ads::note(engine::LogPriority::Warn, "the ad reply's addresses cannot be fetched (not http or https, or too long): " +
+                                                        reply.refusedKeys + " showing the offline advertisement");
+        downloadParseFailed();
+    }
     if (!reply.missingKeys.empty()) {
         native_ads::note(engine::LogPriority::Warn, std::string("the ad reply lacks usable keys: ") + reply.missingKeys + " showing the offline advertisement");
         downloadParseFailed();

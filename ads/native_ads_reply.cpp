@@ -40,16 +40,31 @@ const rapidjson::Value* itemsOf(const rapidjson::Document& document) {
     return &items->value;
 }
 
-bool usable(const rapidjson::Value& value, Kind kind, std::string& out) {
+// Where a text longer than `limit` bytes is cut: at `limit`, or before the
+// UTF-8 character that `limit` would split.
+std::size_t cutPoint(const std::string& text, std::size_t limit) {
+    std::size_t at = limit;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+// A key the entry holds as a string goes into its member; an address that
+// cannot be fetched is refused (named in `refusedKeys`), a text beyond the
+// bound is kept cut (named in `cutKeys`). False only for a value that is no string.
+bool take(const rapidjson::Value& value, const Key& key, AdReply& reply) {
     if (!value.IsString()) return false;
     std::string text(value.GetString(), value.GetStringLength());
-    const bool tooLongOrNoAddress = kind == Kind::Address
-                                        ? text.size() > kLongestAddress || !web_address::isWebAddress(text)
-                                        : text.size() > kLongestText;
-    if (tooLongOrNoAddress) {
-        return false;
+    const std::string named = std::string(key.name) + ". ";
+    if (key.kind == Kind::Address) {
+        if (text.size() > kLongestAddress || !web_address::isWebAddress(text)) {
+            reply.refusedKeys += named;
+            return true;
+        }
+    } else if (text.size() > kLongestText) {
+        text.resize(cutPoint(text, kLongestText));
+        reply.cutKeys += named;
     }
-    out = std::move(text);
+    reply.*key.value = std::move(text);
     return true;
 }
 
@@ -79,7 +94,7 @@ AdReply readAdReply(const std::string& text) {
         bool found = false;
         if (entry.IsObject()) {
             const auto member = entry.FindMember(key.name);
-            found = member != entry.MemberEnd() && usable(member->value, key.kind, reply.*key.value);
+            found = member != entry.MemberEnd() && take(member->value, key, reply);
         }
         if (!found) reply.missingKeys += std::string(key.name) + ". ";
     }

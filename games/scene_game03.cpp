@@ -311,7 +311,7 @@ void SceneGame03::cekSelesai() {
         wait(0.2),
         engine::RemoveSelf::create(),
     }));
-    if (labirinNumber > games::kMazeCount && handOver_.claim()) {
+    if (labirinNumber > games::kMazeCount) {
         nextScreen = ToResult;
         playClosing();
     }
@@ -322,7 +322,7 @@ void SceneGame03::sStar() { ZarvoAudio::playEffect("sfx/star", false); }
 // --- leaving -----------------------------------------------------------------------------------------
 
 void SceneGame03::ButtonHomeCallback(engine::Ref*) {
-    if (!CustomVar::isReplacable || !handOver_.claim()) return;
+    if (!CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect("sfx/touch", false);
     nextScreen = ToMenu;
@@ -330,6 +330,9 @@ void SceneGame03::ButtonHomeCallback(engine::Ref*) {
 }
 
 void SceneGame03::playClosing() {
+    // The first closing to run hands over, where `nextScreen` says by then:
+    // the fifth jewel reached during Home's bounce leads to the results.
+    if (!handOver_.claim()) return;
     frozen = true;
     Advertising::removeAds();
     afterClosing();

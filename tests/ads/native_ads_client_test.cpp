@@ -2,6 +2,7 @@
 // the online and offline advertisement, bad replies, the icon files, the geo
 // lookup, impressions and the tap.
 #include "ads/native_ads.h"
+#include "ads/native_ads_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -234,19 +235,23 @@ std::vector<BadReply> badReplies() {
         {"icon address is an object", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/icon.png")", R"({"url":"x"})"));
          }, F::None, png, F::None, "creative_url. "},
-        {"huge title", changed(R"("Belajar")", "\"" + std::string(5000, 'a') + "\""), F::None, png, F::None, "title. "},
+        // An address the reply holds but that cannot be fetched is refused, not missing: no warning.
         {"huge icon address", [](const std::string& base) {
              return items(entry(base, "/icon.png", "/" + std::string(3000, 'i') + ".png"));
-         }, F::None, png, F::None, "creative_url. "},
+         }, F::None, png, F::None, nullptr},
         {"script click address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/offer")", "\"javascript:alert(1)\""));
-         }, F::None, png, F::None, "click_url. "},
+         }, F::None, png, F::None, nullptr},
         {"file impression address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/impression")", R"("file:///etc/passwd")"));
-         }, F::None, png, F::None, "imp_url. "},
+         }, F::None, png, F::None, nullptr},
         {"ftp icon address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/icon.png")", R"("ftp://127.0.0.1/icon.png")"));
-         }, F::None, png, F::None, "creative_url. "},
+         }, F::None, png, F::None, nullptr},
+        {"script click address and no title", [](const std::string& base) {
+             std::string text = entry(base, R"(")" + base + R"(/offer")", "\"javascript:alert(1)\"");
+             return items(text.replace(text.find(R"("title")"), 7, R"("heading")"));
+         }, F::None, png, F::None, "title. "},
         {"icon that is not a picture", changed("", ""), F::None, "<html>not a picture</html>", F::None, nullptr},
         {"icon answers 404", changed("", ""), F::None, png, F::NotFound, nullptr},
         {"icon cut short", changed("", ""), F::None, png, F::CutShort, nullptr},
@@ -292,8 +297,10 @@ TEST_F(NativeAdsClientTest, EveryBadReplyEndsInTheOfflineAdvertisementWritingOnl
             EXPECT_EQ(logged[0].find("args")->asArray().at(1).asString(),
                       std::string("Native_Key invalid : ") + bad.missingKeys)
                 << bad.name;
+            EXPECT_EQ(NativeAds::status().location, "IGNORE_LOCATION") << bad.name;
         } else {
             EXPECT_TRUE(logged.empty()) << bad.name;
+            EXPECT_NE(NativeAds::status().location, "IGNORE_LOCATION") << bad.name;
         }
         // Bad input is told in the log.
         EXPECT_FALSE(explanations().empty()) << bad.name;
@@ -302,6 +309,27 @@ TEST_F(NativeAdsClientTest, EveryBadReplyEndsInTheOfflineAdvertisementWritingOnl
             EXPECT_EQ(file.rfind("writable/", 0), 0u) << bad.name << " wrote " << file;
         }
     }
+}
+
+// A text the reply holds is never missing: a long one is shown whole, one
+// beyond the bound is cut there before a whole character, with a log line.
+TEST_F(NativeAdsClientTest, LongTextsAreKeptAndTheAdvertisementGoesOnline) {
+    const std::string longTitle(5000, 'a');
+    std::string hugeName;
+    while (hugeName.size() < native_ads::kLongestText + 10) hugeName += "\xE2\x82\xAC";  // the euro sign, 3 bytes
+    serve("/ad/index.json", adReply(longTitle, hugeName));
+    serve("/icon.png", ads_testing::tinyPng());
+    runFirstRequest();
+    EXPECT_TRUE(javaCalls("logEvent").empty());
+    EXPECT_NE(NativeAds::status().location, "IGNORE_LOCATION");
+    EXPECT_FALSE(NativeAds::status().offlineMode);
+    EXPECT_EQ(NativeAds::getTitle(), longTitle);
+    const std::string name = NativeAds::getAdvertiserName();
+    EXPECT_EQ(name.size(), native_ads::kLongestText / 3 * 3);
+    EXPECT_EQ(name, hugeName.substr(0, name.size()));
+    bool told = false;
+    for (const std::string& line : explanations()) told = told || line.find("displayed_advertiser") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 // --- files, geo lookup, impressions ----------------------------------------------------------------

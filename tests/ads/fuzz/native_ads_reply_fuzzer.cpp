@@ -28,13 +28,22 @@ void checkAdReply(const std::string& text) {
         require(reply.missingKeys.empty() && reply.iconUrl.empty() && reply.title.empty());
         return;
     }
-    // The missing keys: a subsequence of the five, in order.
-    std::size_t at = 0;
-    for (const char* key : kKeys) {
-        const std::string k = key;
-        if (reply.missingKeys.compare(at, k.size(), k) == 0) at += k.size();
+    // The missing, refused and cut keys: each a subsequence of the five, in
+    // order, and no key in two of them.
+    for (const std::string* keys : {&reply.missingKeys, &reply.refusedKeys, &reply.cutKeys}) {
+        std::size_t at = 0;
+        for (const char* key : kKeys) {
+            const std::string k = key;
+            if (keys->compare(at, k.size(), k) == 0) at += k.size();
+        }
+        require(at == keys->size());
     }
-    require(at == reply.missingKeys.size());
+    for (const char* key : kKeys) {
+        const int lists = (reply.missingKeys.find(key) != std::string::npos) +
+                          (reply.refusedKeys.find(key) != std::string::npos) +
+                          (reply.cutKeys.find(key) != std::string::npos);
+        require(lists <= 1);
+    }
     for (const std::string* address : {&reply.iconUrl, &reply.impressionUrl, &reply.clickUrl}) {
         require(address->empty() || (web_address::isWebAddress(*address) && address->size() <= native_ads::kLongestAddress));
     }
