@@ -19,7 +19,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/image_header.h"
-#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
 
 namespace {
@@ -347,12 +346,8 @@ bool ZarvoCrossAds::isLoaded(std::string name) { return isShowablePicture(pictur
 
 engine::Sprite* ZarvoCrossAds::getSprite(std::string name) {
     const std::string path = picturePath(name);
-    engine::Sprite* sprite = nullptr;
-    if (isShowablePicture(path)) {
-        // Read again every time: a newer download may have replaced it.
-        engine::TextureCache::getInstance()->removeTextureForKey(path);
-        sprite = engine::Sprite::create(path);
-    }
+    // The texture cache reads the file again when a newer download has replaced it.
+    engine::Sprite* sprite = isShowablePicture(path) ? engine::Sprite::create(path) : nullptr;
     if (!sprite) sprite = engine::Sprite::create();
     registerImpression(name);
     return sprite;
