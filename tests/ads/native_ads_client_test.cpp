@@ -14,7 +14,9 @@
 #include "ads_fixture.h"
 #include "core/java_classes.h"
 #include "engine/java/standin_java.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
+#include "support/png_header.h"
 
 namespace {
 
@@ -253,6 +255,9 @@ std::vector<BadReply> badReplies() {
              return items(text.replace(text.find(R"("title")"), 7, R"("heading")"));
          }, F::None, png, F::None, "title. "},
         {"icon that is not a picture", changed("", ""), F::None, "<html>not a picture</html>", F::None, nullptr},
+        {"icon one pixel too wide", changed("", ""), F::None, testing_support::pngHeader(2049, 16), F::None, nullptr},
+        {"icon of 16000 x 16000", changed("", ""), F::None, testing_support::pngHeader(16000, 16000), F::None,
+         nullptr},
         {"icon answers 404", changed("", ""), F::None, png, F::NotFound, nullptr},
         {"icon cut short", changed("", ""), F::None, png, F::CutShort, nullptr},
         {"reply answers 404", changed("", ""), F::NotFound, png, F::None, nullptr},
@@ -416,6 +421,56 @@ TEST_F(NativeAdsClientTest, AnIconFileGoneWhenReadTurnsTheClientOffline) {
     ASSERT_NE(icon, nullptr);
     EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);  // the offline icon at its own size
     expectOfflineAndSettled("icon file gone");
+}
+
+// An icon over the bound is refused on its header: the advertisement stays
+// offline and nothing ever makes a texture of the file, so it is never decoded.
+TEST_F(NativeAdsClientTest, AnIconJustOverTheBoundIsRefusedBeforeAnythingReadsItAndOneJustUnderIsShown) {
+    struct Case {
+        int width, height;
+        bool shown;
+    };
+    for (const Case c : {Case{2048, 2048, true}, Case{2049, 2048, false}, Case{2048, 2049, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        NativeAds::restoreStartState();
+        engine::Recorder::instance().clear();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        serveGoodAdvertisement();
+        serve("/icon.png", testing_support::pngHeader(static_cast<std::uint32_t>(c.width),
+                                                      static_cast<std::uint32_t>(c.height)));
+        runFirstRequest();
+        EXPECT_EQ(NativeAds::status().offlineMode, !c.shown);
+        engine::Sprite* icon = NativeAds::getAdvertiserIcon();
+        ASSERT_NE(icon, nullptr);
+        const std::string file = writable + "adicon3.png";
+        if (c.shown) {
+            EXPECT_EQ(icon->getContentSize(), engine::Size(2048, 2048));
+            EXPECT_FLOAT_EQ(icon->getScale(), 0.33f);
+        } else {
+            EXPECT_TRUE(fs::exists(file));
+            EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(file), nullptr);
+            EXPECT_NE(icon->getContentSize(), engine::Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+            expectOfflineAndSettled("icon too large");
+            const auto lines = explanations();
+            EXPECT_NE(std::find(lines.begin(), lines.end(),
+                                "the icon \"" + url("/icon.png") + "\" is " + std::to_string(c.width) + " x " +
+                                    std::to_string(c.height) +
+                                    " pixels, over the 2048 a side it may have; showing the offline advertisement"),
+                      lines.end());
+        }
+    }
+}
+
+TEST_F(NativeAdsClientTest, AnIconFileReplacedByAnOversizedOneWhenReadTurnsTheClientOffline) {
+    serveGoodAdvertisement();
+    runFirstRequest();
+    ASSERT_FALSE(NativeAds::status().offlineMode);
+    ads_testing::writeText(writable + "adicon3.png", testing_support::pngHeader(16000, 16000));
+    engine::Sprite* icon = NativeAds::getAdvertiserIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);  // the offline icon at its own size
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(writable + "adicon3.png"), nullptr);
+    expectOfflineAndSettled("icon file replaced by a huge one");
 }
 
 TEST_F(NativeAdsClientTest, HandlersOfAnAbandonedRequestChangeNothing) {
