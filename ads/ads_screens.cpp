@@ -1,3 +1,5 @@
+#include "ads/ads_screens.h"
+
 #include "ads/scene_more.h"
 #include "ads/scene_toko_zarvo.h"
 #include "core/screen_directory.h"

@@ -1,5 +1,4 @@
-// The advertising layer's side of core/advertising.h.
-#include "core/advertising.h"
+#include "ads/advertising.h"
 
 #include <utility>
 
@@ -10,41 +9,56 @@
 #include "ads/zarvo_cross_ads_interstitial.h"
 #include "ads/zarvo_cross_ads_side.h"
 
-void Advertising::hideBanner() { ZarvoAds::hideBanner(); }
-void Advertising::showBanner() { ZarvoAds::showBanner(); }
-void Advertising::showInterstitial(bool show) { ZarvoAds::showInterstitial(show); }
-bool Advertising::isInterstitialReady() { return ZarvoAds::isInterstitialReady(); }
+namespace {
 
-void Advertising::initWithAdspotID(const char* adspotId) { NativeAds::initWithAdspotID(adspotId); }
-void Advertising::setOfflineData(const char* title, const char* text, const char* packageName, const char* iconPath) {
-    NativeAds::setOfflineData(title, text, packageName, iconPath);
-}
-void Advertising::createTextAds(engine::Node* layer, float x, float y, const char* font, float fontSize,
-                                const engine::Color3B& textColor, const engine::Color3B& ribbonColor, int zOrder) {
-    NativeAds::createTextAds(layer, x, y, font, fontSize, textColor, ribbonColor, zOrder);
-}
-void Advertising::removeAds() { NativeAds::removeAds(); }
+class AdsAdvertising final : public Advertising::Implementation {
+public:
+    void hideBanner() override { ZarvoAds::hideBanner(); }
+    void showBanner() override { ZarvoAds::showBanner(); }
+    void showInterstitial(bool show) override { ZarvoAds::showInterstitial(show); }
+    bool isInterstitialReady() override { return ZarvoAds::isInterstitialReady(); }
 
-void Advertising::initWithPackageName(const char* packageName) {
-    ZarvoCrossAds::initWithPackageName(packageName ? packageName : "");
-}
-void Advertising::addSidePanel(engine::Node* layer, int zOrder) {
-    ZarvoCrossAdsSide::add(layer, ZarvoCrossAdsSide::Left, zOrder);
-}
-void Advertising::setSidePanelVisible(engine::Node* layer, bool visible) { ZarvoCrossAdsSide::setVisible(layer, visible); }
+    void initWithAdspotID(const char* adspotId) override { NativeAds::initWithAdspotID(adspotId); }
+    void setOfflineData(const char* title, const char* text, const char* packageName,
+                        const char* iconPath) override {
+        NativeAds::setOfflineData(title, text, packageName, iconPath);
+    }
+    void createTextAds(engine::Node* layer, float x, float y, const char* font, float fontSize,
+                       const engine::Color3B& textColor, const engine::Color3B& ribbonColor, int zOrder) override {
+        NativeAds::createTextAds(layer, x, y, font, fontSize, textColor, ribbonColor, zOrder);
+    }
+    void removeAds() override { NativeAds::removeAds(); }
 
-bool Advertising::shouldShowExitAds() { return ZarvoCrossAdsDialog::shouldShowExitAds; }
-void Advertising::setShouldShowExitAds(bool should) { ZarvoCrossAdsDialog::shouldShowExitAds = should; }
-bool Advertising::isShowingExitAds() { return ZarvoCrossAdsDialog::isShowingExitAds; }
-bool Advertising::isExitAdsLoaded() { return ZarvoCrossAdsDialog::isExitAdsLoaded(); }
-void Advertising::showExitAds(engine::Node* layer, const char* dialogPicture, const char* closePicture,
-                              CloseCallback closeAction, int zOrder) {
-    ZarvoCrossAdsDialog::showExitAds(layer, dialogPicture ? dialogPicture : "", closePicture ? closePicture : "",
-                                     std::move(closeAction), zOrder);
-}
-void Advertising::hideExitAds(engine::Node* layer) { ZarvoCrossAdsDialog::hideExitAds(layer); }
+    void initWithPackageName(const char* packageName) override {
+        ZarvoCrossAds::initWithPackageName(packageName ? packageName : "");
+    }
+    void addSidePanel(engine::Node* layer, int zOrder) override {
+        ZarvoCrossAdsSide::add(layer, ZarvoCrossAdsSide::Left, zOrder);
+    }
+    void setSidePanelVisible(engine::Node* layer, bool visible) override {
+        ZarvoCrossAdsSide::setVisible(layer, visible);
+    }
 
-bool Advertising::isCrossInterstitialLoaded() { return ZarvoCrossAdsInterstitial::isLoaded(); }
-void Advertising::showCrossInterstitial(Continuation continuation) {
-    ZarvoCrossAdsInterstitial::showInterstitial(std::move(continuation));
+    bool shouldShowExitAds() override { return ZarvoCrossAdsDialog::shouldShowExitAds; }
+    void setShouldShowExitAds(bool should) override { ZarvoCrossAdsDialog::shouldShowExitAds = should; }
+    bool isShowingExitAds() override { return ZarvoCrossAdsDialog::isShowingExitAds; }
+    bool isExitAdsLoaded() override { return ZarvoCrossAdsDialog::isExitAdsLoaded(); }
+    void showExitAds(engine::Node* layer, const char* dialogPicture, const char* closePicture,
+                     Advertising::CloseCallback closeAction, int zOrder) override {
+        ZarvoCrossAdsDialog::showExitAds(layer, dialogPicture ? dialogPicture : "", closePicture ? closePicture : "",
+                                         std::move(closeAction), zOrder);
+    }
+    void hideExitAds(engine::Node* layer) override { ZarvoCrossAdsDialog::hideExitAds(layer); }
+
+    bool isCrossInterstitialLoaded() override { return ZarvoCrossAdsInterstitial::isLoaded(); }
+    void showCrossInterstitial(Advertising::Continuation continuation) override {
+        ZarvoCrossAdsInterstitial::showInterstitial(std::move(continuation));
+    }
+};
+
+}  // namespace
+
+Advertising::Implementation& adsAdvertising() {
+    static AdsAdvertising advertising;
+    return advertising;
 }

@@ -26,7 +26,8 @@ private:
     bool musicPausedByBackground = false;
 };
 
-// The start hook: logs one debug line and makes a new AppLifecycle.
+// Core's start hook, which the launch runs once the app is composed
+// (launch/launch.h): logs one debug line and makes a new AppLifecycle.
 void appStartHook();
 // The lifecycle object the start hook made last (null before the first call).
 AppLifecycle* currentAppLifecycle();

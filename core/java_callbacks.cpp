@@ -1,4 +1,4 @@
-// Native functions the app's Java part calls, and the library's start hook.
+// Native functions the app's Java part calls (the start hook is the launch's).
 // The Java part may call from any thread; the work is handed to the main
 // thread, which owns the director and the audio player.
 #include <jni.h>
@@ -9,15 +9,12 @@
 #include "engine/director/director.h"
 #include "engine/director/scheduler.h"
 #include "engine/java/java_bridge.h"
-#include "engine/java/java_start_hook.h"
 
 namespace {
 void onMainThread(std::function<void()> work) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(work));
 }
 }  // namespace
-
-void engine::applicationStartHook(JNIEnv*) { appStartHook(); }
 
 extern "C" {
 

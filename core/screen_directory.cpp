@@ -1,7 +1,6 @@
 #include "core/screen_directory.h"
 
 #include <map>
-#include <mutex>
 
 #include "engine/base/log.h"
 #include "engine/scene/layer.h"
@@ -16,18 +15,6 @@ std::map<std::string, ScreenDirectory::SceneFactory>& table() {
     return screens;
 }
 
-// Registration runs once, on first use, so tests and the player need no set-up step.
-std::map<std::string, ScreenDirectory::SceneFactory>& registeredTable() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        registerStoryScreens();
-        registerNavigationScreens();
-        registerGameScreens();
-        registerAdsScreens();
-    });
-    return table();
-}
-
 }  // namespace
 
 void ScreenDirectory::registerScreen(const std::string& className, SceneFactory factory) {
@@ -35,7 +22,7 @@ void ScreenDirectory::registerScreen(const std::string& className, SceneFactory 
 }
 
 engine::Scene* ScreenDirectory::createScene(const std::string& className) {
-    auto& screens = registeredTable();
+    auto& screens = table();
     const auto found = screens.find(className);
     if (found == screens.end() || !found->second) {
         engine::androidLog(engine::LogPriority::Error, kLogTag, "no screen named %s", className.c_str());
@@ -47,12 +34,12 @@ engine::Scene* ScreenDirectory::createScene(const std::string& className) {
 }
 
 bool ScreenDirectory::isRegistered(const std::string& className) {
-    return registeredTable().count(className) != 0;
+    return table().count(className) != 0;
 }
 
 std::vector<std::string> ScreenDirectory::names() {
     std::vector<std::string> result;
-    for (const auto& entry : registeredTable()) result.push_back(entry.first);
+    for (const auto& entry : table()) result.push_back(entry.first);
     return result;
 }
 

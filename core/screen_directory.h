@@ -35,9 +35,3 @@ public:
 // that fails to build is dropped with a log line and the scene stays empty,
 // so a hand-over to it still lands somewhere instead of crashing.
 engine::Scene* sceneWithScreen(engine::Layer* screen);
-
-// Each subsystem's registration, called once, in this order, by the directory.
-void registerStoryScreens();
-void registerNavigationScreens();
-void registerGameScreens();
-void registerAdsScreens();

@@ -1,3 +1,5 @@
+#include "games/game_screens.h"
+
 #include "core/screen_directory.h"
 #include "games/scene_game01.h"
 #include "games/scene_game02.h"

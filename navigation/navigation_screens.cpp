@@ -1,3 +1,5 @@
+#include "navigation/navigation_screens.h"
+
 #include "core/screen_directory.h"
 #include "navigation/scene_bye.h"
 #include "navigation/scene_menu.h"

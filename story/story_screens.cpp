@@ -1,3 +1,5 @@
+#include "story/story_screens.h"
+
 #include "core/screen_directory.h"
 #include "story/scene_read01.h"
 #include "story/scene_read02.h"

@@ -4,8 +4,11 @@
 #include "engine/base/log.h"
 #include "host/player/pictures.h"
 #include "host/player/player.h"
+#include "launch/launch.h"
 
 int main(int argc, char** argv) {
+    // The screens that --start names are looked up in the app's directory.
+    composeApp();
     player::Options options;
     std::string error;
     if (!player::parseOptions(argc, argv, options, error)) {

@@ -23,7 +23,6 @@
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_ads.h"
 #include "core/app_config.h"
-#include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/screen_directory.h"
 #include "core/global_var.h"
@@ -45,9 +44,9 @@
 #include "host/java_standin/java_part_standin.h"
 #include "host/player/engine_stats.h"
 #include "host/player/pictures.h"
-#include "host/player/screens.h"
 #include "host/player/snapshot.h"
 #include "host/test_server/loopback_server.h"
+#include "launch/launch.h"
 #include "navigation/scene_splash.h"
 
 extern "C" {
@@ -502,7 +501,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             return false;
         }
     }
-    if (!options.start.empty() && !isScreenKnown(options.start)) {
+    if (!options.start.empty() && !ScreenDirectory::isRegistered(options.start)) {
         error = "unknown screen " + options.start;
         return false;
     }
@@ -694,7 +693,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     const SoundInstallation sound(options.sound && startSound(options.assets));
 
     // What the engine does when the Java part loads the library and the app starts.
-    appStartHook();
+    startApp();
     engine::Application* app = engine::Application::getInstance();
     app->contextAttributes();
     const bool launched = app->launch();
@@ -714,7 +713,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     if (!options.start.empty()) {
         loadStoryPacks();
         applyMode(options.mode);
-        director->replaceScene(makeScreen(options.start));
+        director->replaceScene(ScreenDirectory::createScene(options.start));
         // A frame of no time takes the screen in, so its opening counts from 0.
         director->mainLoop(0.0);
     }

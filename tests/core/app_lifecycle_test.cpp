@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "ads/zarvo_cross_ads.h"
-#include "ads/native_ads.h"
+#include "core/advertising.h"
 #include "core/app_config.h"
 #include "core/device_bridge.h"
 #include "core/global_var.h"
+#include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
 #include "core_folder_fixture.h"
 #include "engine/audio/simple_audio_player.h"
@@ -22,9 +22,9 @@
 #include "engine/director/view.h"
 #include "engine/java/java_bridge.h"
 #include "engine/java/java_local_references.h"
-#include "engine/network/network_service.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
+#include "stand_in_screen.h"
 
 // Exported for the app's Java part; no header declares them.
 extern "C" {
@@ -37,9 +37,17 @@ using namespace engine;
 
 namespace {
 
+using testing_support::StandInScreen;
+
 class AppLifecycleTest : public testing_support::CoreFolderTest {
 protected:
-    // What the engine does when the Java part loads the library.
+    void SetUp() override {
+        CoreFolderTest::SetUp();
+        // Core alone has no splash of its own to run first.
+        ScreenDirectory::registerScreen("SceneSplash", &StandInScreen::scene);
+    }
+
+    // Core's part of what the engine does when the Java part loads the library.
     AppLifecycle* startApp() {
         appStartHook();
         AppLifecycle* app = currentAppLifecycle();
@@ -48,11 +56,6 @@ protected:
     }
 
     AppLifecycle* launchOn(const Size& screen) {
-        // The cross-promotion client fetches its catalogue at launch: offline here.
-        ZarvoCrossAds::resetState();
-        NetworkSettings offline;
-        offline.offline = true;
-        NetworkService::instance().setSettings(offline);
         View::setDeviceScreenSize(screen);
         AppLifecycle* app = startApp();
         EXPECT_TRUE(app->launch());
@@ -150,55 +153,64 @@ TEST_F(AppLifecycleTest, ContextAttributesAskForColourDepthAndStencilBits) {
 
 // --- launch: the order of its steps ---------------------------------------------------
 
-TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSplashLast) {
-    // The relative size as each advertising client saw it when it started.
-    std::vector<std::pair<std::string, Vec2>> seen;
-    const int sink = Recorder::instance().addSink([&](const TraceEvent& e) {
-        if (e.kind != "download" || e.str("op") != "start") return;
-        seen.emplace_back("download " + e.str("id"), GlobalVar::relativeSize);
-        // The native-ad client's start ends with its geo lookup.
-        if (e.str("id") == "location.json") seen.emplace_back("NativeAds start", GlobalVar::relativeSize);
-    });
-    launchOn(Size(1280, 1024));
-    Recorder::instance().removeSink(sink);
+// The launch's steps, interleaved as they happen: the advertising calls
+// (with the relative size each one saw) and what the engine recorded.
+class LaunchSteps : public NullAdvertising {
+public:
+    LaunchSteps() {
+        sink = Recorder::instance().addSink([this](const TraceEvent& e) {
+            if (e.kind == "view") steps.push_back("view");
+            if (e.kind == "java" && e.str("method") == "getPackageName") {
+                steps.push_back("java getPackageName -> " + e.str("result"));
+            }
+            if (e.kind == "scene") {
+                steps.push_back("scene " + e.str("op") + " " + e.str("transition") + " " + e.str("scene"));
+            }
+        });
+        Advertising::install(this);
+    }
+    ~LaunchSteps() override {
+        Advertising::install(nullptr);
+        Recorder::instance().removeSink(sink);
+    }
+
+    void initWithAdspotID(const char* adspotId) override { note(std::string("initWithAdspotID ") + adspotId); }
+    void setOfflineData(const char* title, const char* text, const char* packageName, const char* iconPath) override {
+        note(std::string("setOfflineData ") + title + " | " + text + " | " + packageName + " | " + iconPath);
+    }
+    void initWithPackageName(const char* packageName) override {
+        note(std::string("initWithPackageName ") + packageName);
+    }
 
     std::vector<std::string> steps;
-    for (const TraceEvent& e : Recorder::instance().events()) {
-        if (e.kind == "view") steps.push_back("view");
-        if (e.kind == "download" && e.str("op") == "start") steps.push_back("download " + e.str("id"));
-        if (e.kind == "java" && e.str("method") == "getPackageName") {
-            steps.push_back("java getPackageName -> " + e.str("result"));
-        }
-        if (e.kind == "scene") {
-            steps.push_back("scene " + e.str("op") + " " + e.str("transition") + " " + e.str("scene"));
-        }
+
+private:
+    void note(const std::string& call) {
+        const Vec2 seen = GlobalVar::relativeSize;
+        steps.push_back(call + " at (" + std::to_string(static_cast<int>(seen.x)) + ", " +
+                        std::to_string(static_cast<int>(seen.y)) + ")");
     }
+
+    int sink = 0;
+};
+
+TEST_F(AppLifecycleTest, LaunchStartsTheNativeAdsBeforeTheGeometryAndRunsTheSplashLast) {
+    LaunchSteps launch;
+    launchOn(Size(1280, 1024));
+
+    const std::string package = host::JavaPartStandin::kPackageName;
     const std::vector<std::string> expected = {
         "view",
-        "download location.json",
-        std::string("java getPackageName -> ") + host::JavaPartStandin::kPackageName,
-        "download ZRVAds.json",
-        "scene run none SceneSplash",
+        "initWithAdspotID " + AppConfig::nativeAdSpotKey() + " at (0, 0)",
+        "setOfflineData Darure Zodu Duveraderi : Solvaran | Dongeng populer masyarakat Indonesia dalam serial buku "
+        "anak interaktif. | com.zarvoworks.mevisolvaran | native_data/icon.png at (0, 0)",
+        "java getPackageName -> " + package,
+        "initWithPackageName " + package + " at (-32, 0)",
+        "scene run none " + StandInScreen::screenName(),
     };
-    EXPECT_EQ(steps, expected);
-
-    auto sawAt = [&](const std::string& call) {
-        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == call; });
-        return it == seen.end() ? Vec2(999, 999) : it->second;
-    };
-    EXPECT_EQ(sawAt("NativeAds start"), Vec2(0, 0));
-    // The ribbon's default place was taken from the relative size at that moment.
-    const NativeAds::Status ads = NativeAds::status();
-    EXPECT_EQ(ads.textAdsSettings.position, Vec2(512, 50));
-    EXPECT_NE(ads.nativeURL.find("/ad?adspot_id=" + AppConfig::nativeAdSpotKey() + "&"), std::string::npos);
-    EXPECT_EQ(ads.offlineTitle, "Darure Zodu Duveraderi : Solvaran");
-    EXPECT_EQ(ads.offlinePackage, "com.zarvoworks.mevisolvaran");
-    EXPECT_EQ(ads.offlineIconPath, "native_data/icon.png");
-    EXPECT_EQ(sawAt("download ZRVAds.json"), Vec2(-32, 0));
-    EXPECT_EQ(ZarvoCrossAds::requestURL(), AppConfig::crossPromotionServer() + "/cross/v2/ads_request/" +
-                                               host::JavaPartStandin::kPackageName + "/android");
+    EXPECT_EQ(launch.steps, expected);
     ASSERT_NE(director->getRunningScene(), nullptr);
-    EXPECT_EQ(director->getRunningScene()->getScreenName(), "SceneSplash");
+    EXPECT_EQ(director->getRunningScene()->getScreenName(), StandInScreen::screenName());
 }
 
 TEST_F(AppLifecycleTest, LaunchWithoutTheDeviceWrapperStillRunsTheSplash) {
@@ -210,7 +222,7 @@ TEST_F(AppLifecycleTest, LaunchWithoutTheDeviceWrapperStillRunsTheSplash) {
     EXPECT_EQ(errors[0], missingMethodLine(java_classes::kDeviceWrapper, "getPackageName", "()Ljava/lang/String;"));
     const auto scenes = Recorder::instance().events("scene");
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0].str("scene"), "SceneSplash");
+    EXPECT_EQ(scenes[0].str("scene"), StandInScreen::screenName());
 }
 
 TEST_F(AppLifecycleTest, LaunchForgetsMusicPausedBeforeIt) {

@@ -6,42 +6,14 @@
 
 #include "core_fixture.h"
 #include "engine/scene/scene.h"
-#include "navigation/menu_destinations.h"
-#include "story/content/pages.h"
+#include "stand_in_screen.h"
 
 namespace {
 
 using testing_support::CoreTest;
+using testing_support::StandInScreen;
 
 class ScreenDirectoryTest : public CoreTest {};
-
-// Every screen of the app, by the class name the others ask for.
-const char* const kAppScreens[] = {
-    "SceneSplash",   "SceneSplashAnimation", "SceneMenu",      "ScenePersetujuan", "SceneSetting",
-    "SceneBye",      "SceneRead01",          "SceneRead02",    "SceneRead03",      "SceneRead04",
-    "SceneRead05",   "SceneRead06",          "SceneRead07",    "SceneRead08",      "SceneRead09",
-    "SceneTamat",    "SceneGame01",          "SceneGame02",    "SceneGame03",      "SceneGame04",
-    "SceneResult",   "SceneMore",            "SceneTokoZarvo",
-};
-
-TEST_F(ScreenDirectoryTest, EveryScreenOfTheAppIsRegisteredAndBuildsUnderItsName) {
-    for (const char* name : kAppScreens) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(ScreenDirectory::isRegistered(name));
-        engine::Scene* scene = ScreenDirectory::createScene(name);
-        ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(scene->getScreenName(), name);
-    }
-}
-
-TEST_F(ScreenDirectoryTest, EveryNameThatTheSubsystemsAskForIsRegistered) {
-    for (const story::PageContent* page : story::allPageContents()) {
-        EXPECT_TRUE(ScreenDirectory::isRegistered(page->settings.previous.screen)) << page->settings.className;
-        EXPECT_TRUE(ScreenDirectory::isRegistered(page->settings.next.screen)) << page->settings.className;
-    }
-    for (int page = 0; page < 9; ++page) EXPECT_TRUE(ScreenDirectory::isRegistered(storyPageScreen(page)));
-    for (int game = 0; game < 4; ++game) EXPECT_TRUE(ScreenDirectory::isRegistered(gameDestination(game)->screen));
-}
 
 TEST_F(ScreenDirectoryTest, AnUnknownNameGivesNoSceneAndSaysSo) {
     EXPECT_EQ(ScreenDirectory::createScene("SceneNowhere"), nullptr);
@@ -50,6 +22,29 @@ TEST_F(ScreenDirectoryTest, AnUnknownNameGivesNoSceneAndSaysSo) {
         if (line.str("text").find("SceneNowhere") != std::string::npos) logged = true;
     }
     EXPECT_TRUE(logged);
+}
+
+// Nothing registers behind the test's back: the first build of a name gives
+// the stand-in registered under it, and so does every later one until the
+// name is registered again.
+TEST_F(ScreenDirectoryTest, AStandInIsWhatTheDirectoryBuildsUntilItsNameIsRegisteredAgain) {
+    ScreenDirectory::registerScreen("SceneSplash", &StandInScreen::scene);
+    for (int build = 0; build < 2; ++build) {
+        engine::Scene* scene = ScreenDirectory::createScene("SceneSplash");
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getScreenName(), StandInScreen::screenName());
+    }
+    EXPECT_TRUE(ScreenDirectory::isRegistered("SceneSplash"));
+
+    ScreenDirectory::registerScreen("SceneSplash", [] { return static_cast<engine::Scene*>(nullptr); });
+    EXPECT_EQ(ScreenDirectory::createScene("SceneSplash"), nullptr);
+    ScreenDirectory::registerScreen("SceneSplash", &StandInScreen::scene);
+}
+
+TEST_F(ScreenDirectoryTest, CoreAloneRegistersNoScreenOfTheSubsystems) {
+    for (const char* name : {"SceneMenu", "SceneRead01", "SceneGame01", "SceneResult", "SceneMore"}) {
+        EXPECT_FALSE(ScreenDirectory::isRegistered(name)) << name;
+    }
 }
 
 }  // namespace

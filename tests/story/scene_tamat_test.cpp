@@ -13,6 +13,7 @@
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "navigation/navigation_screens.h"
 #include "story/story_page_fixture.h"
 
 namespace {

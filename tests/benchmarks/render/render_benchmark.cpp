@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app_lifecycle.h"
 #include "core/custom_var.h"
+#include "core/screen_directory.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/application.h"
@@ -19,7 +19,7 @@
 #include "engine/render/sdl/sdl_render_device.h"
 #include "engine/scene/scene.h"
 #include "host/java_standin/java_part_standin.h"
-#include "host/player/screens.h"
+#include "launch/launch.h"
 #include "navigation/scene_splash.h"
 
 namespace {
@@ -33,14 +33,14 @@ void openScreen(const std::string& screen, double seconds) {
     engine::Director::resetInstance();
     engine::FileUtils::getInstance()->setAssetRoot(MEVI_GENERATED_ASSETS_DIR);
     host::JavaPartStandin::install();
-    appStartHook();
+    startApp();
     engine::Application::getInstance()->launch();
     for (int i = 0; i < SceneSplash::packCount; ++i) SceneSplash::loadAppPack(i);
     CustomVar::showNaration = true;
     CustomVar::playVoice = true;
     CustomVar::autoPlay = false;
     engine::Director* director = engine::Director::getInstance();
-    director->replaceScene(player::makeScreen(screen));
+    director->replaceScene(ScreenDirectory::createScene(screen));
     director->mainLoop(0.0);
     for (double t = 0.0; t < seconds; t += kFrame) director->mainLoop(kFrame);
 }

@@ -1,6 +1,7 @@
 // The player's screenshot step on the app itself, under the software
 // renderer: the generated placeholder pictures are flat boxes in a colour
 // derived from each picture's name, so a pixel tells which picture shows.
+// Built where the player draws with SDL.
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "support/player_test.h"
 #include "tools/asset_generator/placeholder_picture.h"
 
+#ifdef MEVI_HAVE_SDL
 namespace player {
 namespace {
 
@@ -198,3 +200,4 @@ TEST_F(PlayerScreenshotTest, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) 
 
 }  // namespace
 }  // namespace player
+#endif  // MEVI_HAVE_SDL

@@ -1,1 +1,0 @@
-// Placeholder translation unit while the app has no sources of its own.
