@@ -1,10 +1,10 @@
 #include "ads/native_ads_reply.h"
 
-#include "ads/web_address.h"
-
 #include <rapidjson/document.h>
 
 #include <cctype>
+
+#include "engine/network/web_address.h"
 
 namespace native_ads {
 
@@ -72,7 +72,7 @@ bool usable(const rapidjson::Value& value, Kind kind, std::string& out) {
     if (!value.IsString()) return false;
     std::string text(value.GetString(), value.GetStringLength());
     const bool tooLongOrNoAddress = kind == Kind::Address
-                                        ? text.size() > kLongestAddress || !web_address::isWebAddress(text)
+                                        ? text.size() > kLongestAddress || !engine::web_address::isWebAddress(text)
                                         : text.size() > kLongestText;
     if (tooLongOrNoAddress) {
         return false;

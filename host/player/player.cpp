@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "ads/native_ads.h"
-#include "ads/web_address.h"
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_ads.h"
 #include "core/app_config.h"
@@ -34,6 +33,7 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_address.h"
 #include "engine/network/web_view.h"
 #include "engine/scene/scene.h"
 #include "engine/platform/application.h"
@@ -456,7 +456,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--server") {
             if (!value(options.server)) return false;
-            if (!engine::isFetchableAddress(options.server)) {
+            if (!engine::web_address::isWebAddress(options.server)) {
                 error = "--server wants an http or https address, got \"" + options.server + "\"";
                 return false;
             }
@@ -623,7 +623,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
     // The store's own links stay in its web view only inside the maker's domain: the server's host.
-    if (!serverBase.empty()) AppConfig::set("makerWebDomain", web_address::hostOf(serverBase));
+    if (!serverBase.empty()) AppConfig::set("makerWebDomain", engine::web_address::hostOf(serverBase));
     networking.network.base = serverBase;
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();
