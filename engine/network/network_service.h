@@ -21,9 +21,9 @@
 // one frame run one after another in the order their transfers were started.
 //
 // Only what web_address::isWebAddress passes (http and https with a plain
-// host) is fetched; anything else, and every
-// transfer while the network is offline, fails without a connection (the
-// outcome still comes at a frame start, through the same path). Peers are
+// host) is fetched; anything else, and every transfer while the network is
+// offline, fails without a connection (the outcome still comes at a frame
+// start, through the same path). Peers are
 // checked (TLS verification stays on); redirects are followed only to http
 // and https.
 #pragma once
