@@ -182,7 +182,7 @@ TEST_F(NetworkServiceTest, OnlyWebAddressesAreFetched) {
         {"http://127.0.0.1" + port + "/a.json\r\nX-Injected: 1", false},
         {"http://127.0.0.1%2F" + port + "/a.json", false},
         {"http://127.0.0.1\\@evil.example" + port + "/a.json", false},
-        {"http://127.0.0.1:" + port + "x/a.json", false},
+        {"http://127.0.0.1" + port + "x/a.json", false},
     };
     for (const auto& [address, fetchable] : cases) {
         SCOPED_TRACE(address);
