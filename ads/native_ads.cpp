@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "ads/native_ads_reply.h"
-#include "ads/web_address.h"
 #include "ads/native_ads_state.h"
 #include "ads/native_ads_timer.h"
 #include "core/app_config.h"
@@ -11,10 +10,13 @@
 #include "core/zarvo_analytics.h"
 #include "engine/base/log.h"
 #include "engine/network/http_client.h"
+#include "engine/network/web_address.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/image_header.h"
 #include "engine/scene/sprite.h"
+
+namespace web_address = engine::web_address;
 
 namespace native_ads {
 
@@ -47,25 +49,6 @@ std::string iconFileName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "adicon%d.png", number);
     return name;
-}
-
-// The spot key as one query value: anything but unreserved characters is
-// percent-encoded, so a key can never add parameters or change the path.
-std::string queryValue(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 void clearParsedLocked(ClientState& s) {
@@ -262,7 +245,7 @@ void NativeAds::initWithAdspotID(const char* adspotId) {
         s.iconAdsSettings = iconAdsSettingsStruct();
         s.iconAdsSettings.position = engine::Vec2(2.0f * GlobalVar::relativeSize.x + 935.0f, 675.0f);
         s.iconAdsSettings.zOrder = 10;
-        s.nativeURL = AppConfig::nativeAdServer() + "/ad?adspot_id=" + native_ads::queryValue(adspotId ? adspotId : "") +
+        s.nativeURL = AppConfig::nativeAdServer() + "/ad?adspot_id=" + web_address::percentEncoded(adspotId ? adspotId : "") +
                       "&ad_type=5&audience_id_type=3&os=android&number=1";
         s.locationURL = AppConfig::geoLocationService() + "/json/";
     }

@@ -1,7 +1,7 @@
 #include "ads/native_ads_reply.h"
 
 #include "ads/json_reply.h"
-#include "ads/web_address.h"
+#include "engine/network/web_address.h"
 
 #include <rapidjson/document.h>
 
@@ -56,7 +56,7 @@ bool take(const rapidjson::Value& value, const Key& key, AdReply& reply) {
     std::string text(value.GetString(), value.GetStringLength());
     const std::string named = std::string(key.name) + ". ";
     if (key.kind == Kind::Address) {
-        if (text.size() > kLongestAddress || !web_address::isWebAddress(text)) {
+        if (text.size() > kLongestAddress || !engine::web_address::isWebAddress(text)) {
             reply.refusedKeys += named;
             return true;
         }

@@ -1,6 +1,5 @@
 #include "ads/web_page_screen.h"
 
-#include "ads/web_address.h"
 #include "ads/zarvo_ads.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
@@ -14,6 +13,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener_keyboard.h"
 #include "engine/input/key_code.h"
+#include "engine/network/web_address.h"
 #include "engine/network/web_view.h"
 #include "engine/platform/message_box.h"
 #include "engine/scene/scene.h"

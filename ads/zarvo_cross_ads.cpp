@@ -16,6 +16,7 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_address.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/image_header.h"
@@ -70,28 +71,10 @@ void log(engine::LogPriority priority, const std::string& text) {
     engine::androidLogText(priority, kTag, text);
 }
 
-// A text as one path segment of an address: unreserved characters stay,
-// everything else is percent-encoded, so a package id cannot change the path.
-std::string pathSegment(const std::string& text) {
-    static const char* const hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 // "/cross/v2/ads_view/%d/%s/android" and its click twin, on the base.
 std::string unitAddress(const char* kind, int id, const std::string& base, const std::string& packageName) {
-    return base + "/cross/v2/" + kind + "/" + std::to_string(id) + "/" + pathSegment(packageName) + "/android";
+    return base + "/cross/v2/" + kind + "/" + std::to_string(id) + "/" +
+           engine::web_address::percentEncoded(packageName) + "/android";
 }
 
 // The unit's impression or click address, from copies taken under the lock;
@@ -106,7 +89,7 @@ std::string unitAddressFor(const char* kind, const std::string& name) {
         base = s.serverBase;
         packageName = s.packageName;
     }
-    if (!engine::isFetchableAddress(base)) return std::string();
+    if (!engine::web_address::isWebAddress(base)) return std::string();
     return unitAddress(kind, id, base, packageName);
 }
 
@@ -164,7 +147,7 @@ void ZarvoCrossAds::initWithPackageName(std::string packageName) {
     State& s = state();
     std::string base = AppConfig::crossPromotionServer();
     while (!base.empty() && base.back() == '/') base.pop_back();
-    if (!engine::isFetchableAddress(base)) {
+    if (!engine::web_address::isWebAddress(base)) {
         log(engine::LogPriority::Warn, "server \"" + base + "\" is not an http or https address; nothing is fetched");
     }
     {
@@ -172,7 +155,8 @@ void ZarvoCrossAds::initWithPackageName(std::string packageName) {
         s.serverBase = base;
         s.packageName = packageName;
         s.platform = "android";
-        s.requestURL = base + "/cross/v2/ads_request/" + pathSegment(packageName) + "/" + s.platform;
+        s.requestURL =
+            base + "/cross/v2/ads_request/" + engine::web_address::percentEncoded(packageName) + "/" + s.platform;
     }
     downloadFailScheduler(&ZarvoCrossAds::retryDownload, kRetryPeriodMs);
     downloadAds();
@@ -288,7 +272,7 @@ void ZarvoCrossAds::downloadImage(std::string name, std::string url) {
         log(engine::LogPriority::Warn, "unit name \"" + name.substr(0, 40) + "\" cannot name a file; no picture");
         return;
     }
-    if (!engine::isFetchableAddress(url)) {
+    if (!engine::web_address::isWebAddress(url)) {
         log(engine::LogPriority::Warn, "picture of \"" + name + "\" is not at an http or https address; no picture");
         return;
     }

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +14,7 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/network/web_address.h"
 
 namespace engine {
 
@@ -101,6 +101,14 @@ TransferOutcome outcomeOf(Transfer& transfer, CURLcode code) {
     return outcome;
 }
 
+// Why a transfer fails without a connection; None when it may connect.
+TransferFailure refusalOf(const std::string& url, const NetworkSettings& settings) {
+    if (settings.offline) return {NetworkError::Offline, 0, "the network is offline"};
+    if (!web_address::isWebAddress(url)) return {NetworkError::BadAddress, 0, "not an http or https address"};
+    if (!g_curlReady) return {NetworkError::TransferFailed, 0, "libcurl did not start"};
+    return {};
+}
+
 }  // namespace
 
 const char* networkErrorName(NetworkError error) {
@@ -118,18 +126,6 @@ const char* networkErrorName(NetworkError error) {
         case NetworkError::TransferFailed: return "transfer";
     }
     return "?";
-}
-
-bool isFetchableAddress(const std::string& url) {
-    std::string scheme;
-    const std::size_t colon = url.find("://");
-    if (colon == std::string::npos) return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
-    }
-    if (scheme != "http" && scheme != "https") return false;
-    const std::size_t host = colon + 3;
-    return host < url.size() && url[host] != '/' && url[host] != '?' && url[host] != '#';
 }
 
 struct NetworkService::Impl {
@@ -168,10 +164,11 @@ struct NetworkService::Impl {
     void handOverBatch(std::vector<std::shared_ptr<Transfer>>& batch);
 };
 
-void NetworkService::Impl::addToCurl(const std::shared_ptr<Transfer>& transfer) {
-    CURL* easy = curl_easy_init();
-    Transfer& t = *transfer;
-    t.easy = easy;
+namespace {
+
+// The one set of libcurl options of every transfer, queued or immediate.
+void setTransferOptions(Transfer& t) {
+    CURL* easy = t.easy;
     curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -190,6 +187,15 @@ void NetworkService::Impl::addToCurl(const std::shared_ptr<Transfer>& transfer) 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+}
+
+}  // namespace
+
+void NetworkService::Impl::addToCurl(const std::shared_ptr<Transfer>& transfer) {
+    CURL* easy = curl_easy_init();
+    Transfer& t = *transfer;
+    t.easy = easy;
+    setTransferOptions(t);
     curl_multi_add_handle(multi, easy);
     active.push_back(transfer);
     connections.fetch_add(1);
@@ -354,13 +360,7 @@ NetworkService::TransferId NetworkService::start(const std::string& url, Complet
     t.startBoundary = impl_->boundary;
     t.realDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(t.settings.totalTimeoutMs) +
                      std::chrono::milliseconds(t.settings.connectTimeoutMs) + kGrace;
-    if (refusal.error == NetworkError::None && t.settings.offline) {
-        refusal = {NetworkError::Offline, 0, "the network is offline"};
-    } else if (refusal.error == NetworkError::None && !isFetchableAddress(url)) {
-        refusal = {NetworkError::BadAddress, 0, "not an http or https address"};
-    } else if (refusal.error == NetworkError::None && !g_curlReady) {
-        refusal = {NetworkError::TransferFailed, 0, "libcurl did not start"};
-    }
+    if (refusal.error == NetworkError::None) refusal = refusalOf(url, t.settings);
     if (refusal.error != NetworkError::None) {
         t.outcome.error = refusal.error;
         t.outcome.httpStatus = refusal.httpStatus;
@@ -373,6 +373,32 @@ NetworkService::TransferId NetworkService::start(const std::string& url, Complet
     impl_->ensureWorker();
     impl_->wake();
     return t.id;
+}
+
+TransferOutcome NetworkService::fetchNow(const std::string& url) {
+    Transfer t;
+    t.url = url;
+    t.settings = getSettings();
+    const TransferFailure refusal = refusalOf(url, t.settings);
+    if (refusal.error != NetworkError::None) {
+        TransferOutcome refused;
+        refused.error = refusal.error;
+        refused.message = refusal.message;
+        return refused;
+    }
+    t.easy = curl_easy_init();
+    if (!t.easy) {
+        TransferOutcome failed;
+        failed.error = NetworkError::TransferFailed;
+        failed.message = "libcurl could not make a transfer";
+        return failed;
+    }
+    setTransferOptions(t);
+    impl_->connections.fetch_add(1);
+    const CURLcode code = curl_easy_perform(t.easy);
+    TransferOutcome outcome = outcomeOf(t, code);
+    curl_easy_cleanup(t.easy);
+    return outcome;
 }
 
 void NetworkService::cancel(TransferId id) {

@@ -20,9 +20,10 @@
 // in the same frame), but must not wait for the main thread. Completions of
 // one frame run one after another in the order their transfers were started.
 //
-// Only http and https addresses are fetched; anything else, and every
-// transfer while the network is offline, fails without a connection (the
-// outcome still comes at a frame start, through the same path). Peers are
+// Only what web_address::isWebAddress passes (http and https with a plain
+// host) is fetched; anything else, and every transfer while the network is
+// offline, fails without a connection (the outcome still comes at a frame
+// start, through the same path). Peers are
 // checked (TLS verification stays on); redirects are followed only to http
 // and https.
 #pragma once
@@ -69,6 +70,13 @@ public:
     // other than None the transfer fails with it without a connection (a
     // front's own checks, such as a storage path outside the writable folder).
     TransferId start(const std::string& url, Completion completion, TransferFailure refusal = {});
+    // A GET of `url` run on the calling thread, returning when it has ended
+    // (within the settings' timeouts), for a caller that must answer
+    // synchronously. Same address rule, offline switch, libcurl options and
+    // size limit as start(), but no frame hands it over and no latency
+    // applies, so it may be called from any thread but the main one (whose
+    // frame would stop that long), a completion included. Nothing is recorded.
+    TransferOutcome fetchNow(const std::string& url);
     // Abandons a transfer: once this returns its completion does not start
     // (one already running on the worker finishes). Unknown ids are ignored.
     void cancel(TransferId id);
@@ -99,9 +107,5 @@ private:
     NetworkService();
     std::unique_ptr<Impl> impl_;
 };
-
-// True for an address the services fetch: "http://" or "https://" (any
-// letter case) followed by a host.
-bool isFetchableAddress(const std::string& url);
 
 }  // namespace engine

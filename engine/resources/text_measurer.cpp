@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
 #include "engine/platform/file_utils.h"
 
 namespace engine {
@@ -18,28 +19,6 @@ namespace {
 // Sizes used when no font file at all can be read.
 constexpr float kEstimatedAdvance = 0.6f;
 constexpr float kEstimatedLineSpacing = 1.2f;
-
-std::string encodeUtf8(const std::u32string& text) {
-    std::string out;
-    for (char32_t cp : text) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "host/java_standin/java_part_standin.h"
 
-#include <curl/curl.h>
-
 #include "engine/java/java_bridge.h"
 #include "engine/network/network_service.h"
 
@@ -128,50 +126,9 @@ void JavaPartStandin::setPackageName(const std::string& packageName) {
     StandinJava::instance().answer(kDeviceWrapper, "getPackageName", kText, StandinValue::text(packageName));
 }
 
-namespace {
-
-struct FetchBuffer {
-    std::string body;
-    std::size_t limit = 0;
-    bool tooLarge = false;
-};
-
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    FetchBuffer& buffer = *static_cast<FetchBuffer*>(user);
-    const std::size_t bytes = size * count;
-    if (buffer.body.size() + bytes > buffer.limit) {
-        buffer.tooLarge = true;
-        return 0;  // ends the transfer
-    }
-    buffer.body.append(data, bytes);
-    return bytes;
-}
-
-}  // namespace
-
 std::string JavaPartStandin::fetchText(const std::string& url) {
-    const engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
-    if (settings.offline || !engine::isFetchableAddress(url)) return std::string();
-    CURL* easy = curl_easy_init();
-    if (!easy) return std::string();
-    FetchBuffer buffer;
-    buffer.limit = settings.maxReplyBytes;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &buffer);
-    const CURLcode code = curl_easy_perform(easy);
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(easy);
-    if (code != CURLE_OK || buffer.tooLarge || status < 200 || status > 299) return std::string();
-    return buffer.body;
+    engine::TransferOutcome outcome = engine::NetworkService::instance().fetchNow(url);
+    return outcome.succeeded() ? std::move(outcome.body) : std::string();
 }
 
 void JavaPartStandin::setOnline(bool online) {

@@ -5,9 +5,9 @@
 //
 // `setOnline(true)` makes it answer as a phone with a connection: the
 // internet check says yes, the ad networks have a banner and an interstitial
-// ready, and getStringFromURL fetches the address (http or https only, with
-// the network services' timeouts and size limit, nothing while they are
-// offline), blocking the caller as the Java part does.
+// ready, and getStringFromURL fetches the address through the engine's
+// network service (its address rule, timeouts and size limit, nothing while
+// it is offline), blocking the caller as the Java part does.
 //
 // The class paths are core/java_classes.h's. `install()` fills the engine's
 // stand-in VM with these methods and points the
@@ -55,8 +55,9 @@ public:
     static void setPackageName(const std::string& packageName);
     static void setTablet(bool tablet);
     static void setOnline(bool online);
-    // The synchronous fetch behind an online getStringFromURL: the body of a
-    // 2xx answer, empty text otherwise.
+    // The synchronous fetch behind an online getStringFromURL
+    // (NetworkService::fetchNow): the body of a 2xx answer, empty text
+    // otherwise. Never on the main thread, whose frame would stop meanwhile.
     static std::string fetchText(const std::string& url);
 };
 

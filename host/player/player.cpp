@@ -19,7 +19,6 @@
 #include <thread>
 
 #include "ads/native_ads.h"
-#include "ads/web_address.h"
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_ads.h"
 #include "core/app_config.h"
@@ -36,6 +35,7 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_address.h"
 #include "engine/network/web_view.h"
 #include "engine/scene/scene.h"
 #include "engine/platform/application.h"
@@ -125,8 +125,8 @@ private:
 // A server base as the app reads addresses: http or https, a host and an
 // optional port (a path may follow), no query, fragment or user name.
 bool isServerBase(const std::string& address) {
-    web_address::Parts parts;
-    return web_address::parse(address, parts) && address.find_first_of("?#@") == std::string::npos;
+    engine::web_address::Parts parts;
+    return engine::web_address::parse(address, parts) && address.find_first_of("?#@") == std::string::npos;
 }
 
 // The asset folder can be listed and entered: a folder the run may not read
@@ -660,7 +660,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
     // The store's own links stay in its web view only inside the maker's domain: the server's host.
-    if (!serverBase.empty()) AppConfig::set("makerWebDomain", web_address::hostOf(serverBase));
+    if (!serverBase.empty()) AppConfig::set("makerWebDomain", engine::web_address::hostOf(serverBase));
     networking.network.base = serverBase;
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();

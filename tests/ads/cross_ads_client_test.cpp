@@ -334,4 +334,47 @@ TEST_F(CrossAdsClientTest, BrokenAndHostileCataloguesAreHandledSafely) {
     }
 }
 
+// The client asks the one address rule: a picture address or a server that
+// merely starts with "http://" but holds what another reader would take
+// differently (a space, a control character, an odd host, a port that is no
+// number) is not fetched, and no impression or click is made on such a server.
+TEST_F(CrossAdsClientTest, OnlyWebAddressesAreFetchedOrOpened) {
+    servePicture("/p/ok.png");
+    const std::string port = server->baseUrl().substr(std::string("http://127.0.0.1").size());
+    const struct {
+        const char* label;
+        std::string picture;
+        std::size_t pictureStarts;
+    } pictures[] = {
+        {"plain", "BASE/p/ok.png", 1},
+        {"a space", "BASE/p/o k.png", 0},
+        {"a tab", "BASE/p/ok.png\\t", 0},  // as JSON writes it
+        {"a percent sign in the host", "http://127.0.0.1%2E" + port + "/p/ok.png", 0},
+        {"a backslash before the path", "http://127.0.0.1" + port + "\\\\p/ok.png", 0},
+        {"a port that is no number", "http://127.0.0.1" + port + "x/p/ok.png", 0},
+    };
+    for (const auto& c : pictures) {
+        SCOPED_TRACE(c.label);
+        ZarvoCrossAds::resetState();
+        serveCatalogue(R"({"ads":[{"id_unit":1,"name_unit":"icon_ads1","url_image":")" + c.picture + R"("}]})");
+        Recorder::instance().clear();
+        start();
+        settle();
+        EXPECT_EQ(ZarvoCrossAds::entries().size(), 1u);
+        EXPECT_EQ(pictureStarts(), c.pictureStarts);
+    }
+
+    ZarvoCrossAds::resetState();
+    AppConfig::set("crossPromotionServer", server->baseUrl() + " ");
+    Recorder::instance().clear();
+    start();
+    settle();
+    ZarvoCrossAds::registerImpression("icon_ads1");
+    ZarvoCrossAds::open("icon_ads1");
+    settle();
+    EXPECT_EQ(Recorder::instance().count("http"), 0u);
+    EXPECT_EQ(Recorder::instance().count("url"), 0u);
+    EXPECT_EQ(network().connectionsStarted(), 7u);  // the six catalogues and one picture above
+}
+
 }  // namespace

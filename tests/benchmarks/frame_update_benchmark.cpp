@@ -1,10 +1,7 @@
 // Cost of one frame update (Director::mainLoop at 1/60 s) with actions running.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,23 +34,11 @@ void runFrames(benchmark::State& state, int nodes) {
     Director::resetInstance();
 }
 
-// Every node rises forever, one sine in-out move by (0, 50) a second.
-void BM_FrameUpdate_EasedNodes(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    Scene* scene = startScene();
-    for (int i = 0; i < count; ++i) {
-        Node* node = Node::create();
-        node->setPosition(static_cast<float>(i % 1024), static_cast<float>(i / 1024 * 50));
-        scene->addChild(node);
-        node->runAction(RepeatForever::create(EaseSineInOut::create(MoveBy::create(1.0, {0, 50}))));
-    }
-    runFrames(state, count);
-}
-BENCHMARK(BM_FrameUpdate_EasedNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
 // The same arithmetic as BM_FrameUpdate_EasedNodes on flat arrays: no scene
 // graph, no objects, no look-ups. What the engine's frame costs beyond this
-// is its own overhead; the ratio of the two is printed after the runs.
+// is its own overhead: BM_FrameUpdate_EasedNodes reports the ratio as its
+// counter "times_baseline" (to stay under 2). Registered first, so its runs
+// are in when the engine's are reported.
 void BM_FrameUpdate_FlatArrayBaseline(benchmark::State& state) {
     const std::size_t count = static_cast<std::size_t>(state.range(0));
     constexpr double kDuration = 1.0;
@@ -92,6 +77,20 @@ void BM_FrameUpdate_FlatArrayBaseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(count));
 }
 BENCHMARK(BM_FrameUpdate_FlatArrayBaseline)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Every node rises forever, one sine in-out move by (0, 50) a second.
+void BM_FrameUpdate_EasedNodes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Scene* scene = startScene();
+    for (int i = 0; i < count; ++i) {
+        Node* node = Node::create();
+        node->setPosition(static_cast<float>(i % 1024), static_cast<float>(i / 1024 * 50));
+        scene->addChild(node);
+        node->runAction(RepeatForever::create(EaseSineInOut::create(MoveBy::create(1.0, {0, 50}))));
+    }
+    runFrames(state, count);
+}
+BENCHMARK(BM_FrameUpdate_EasedNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A story-page-sized scene: 40 pictures on a layer running typical tracks
 // (sways, hops, fades with a put-back, a frame-less blink loop) and the
@@ -143,39 +142,48 @@ BENCHMARK(BM_FrameUpdate_PageScene)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// Prints the runs as usual, then how many times the flat-array baseline the
-// engine's eased frame costs. Each side counts its fastest run: on a shared
-// machine the slower ones measure the neighbours. Run with
-// --benchmark_repetitions=N for a steadier figure.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Hands every run to the display that --benchmark_format chose (console,
+// json or csv), with the engine's eased frame given its time over the
+// fastest run of the flat-array baseline as the counter "times_baseline".
+// The baseline's fastest run counts: on a shared machine the slower ones
+// measure the neighbours. Run with --benchmark_repetitions=N for a steadier
+// figure.
+class BaselineRatioReporter : public benchmark::BenchmarkReporter {
 public:
-    // Colours only on a terminal: the figures are also read by scripts.
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    explicit BaselineRatioReporter(benchmark::BenchmarkReporter& display) : display_(display) {}
+
+    bool ReportContext(const Context& context) override { return display_.ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double time = run.GetAdjustedRealTime();
-            auto found = fastest_.find(run.benchmark_name());
-            if (found == fastest_.end()) {
-                fastest_.emplace(run.benchmark_name(), time);
-            } else {
-                found->second = std::min(found->second, time);
+        std::vector<Run> shown = runs;
+        for (const Run& run : shown) {
+            if (isMeasured(run, kBaseline)) {
+                const double time = run.GetAdjustedRealTime();
+                fastestBaseline_ = fastestBaseline_ > 0.0 ? std::min(fastestBaseline_, time) : time;
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        // The baseline's own runs carry the counter too (1 for its fastest):
+        // the CSV table takes its columns from the first runs it is given.
+        for (Run& run : shown) {
+            if ((isMeasured(run, kBaseline) || isMeasured(run, kEngine)) && fastestBaseline_ > 0.0) {
+                run.counters["times_baseline"] = benchmark::Counter(run.GetAdjustedRealTime() / fastestBaseline_);
+            }
+        }
+        display_.ReportRuns(shown);
     }
 
-    void printRatio() const {
-        const auto engine = fastest_.find("BM_FrameUpdate_EasedNodes/10000");
-        const auto baseline = fastest_.find("BM_FrameUpdate_FlatArrayBaseline/10000");
-        if (engine == fastest_.end() || baseline == fastest_.end() || baseline->second <= 0.0) return;
-        std::printf("Eased frame against the flat-array baseline (10000 nodes, fastest runs): %.2f times (limit 2.00)\n",
-                    engine->second / baseline->second);
-    }
+    void Finalize() override { display_.Finalize(); }
 
 private:
-    std::map<std::string, double> fastest_;
+    static constexpr const char* kBaseline = "BM_FrameUpdate_FlatArrayBaseline/10000";
+    static constexpr const char* kEngine = "BM_FrameUpdate_EasedNodes/10000";
+
+    static bool isMeasured(const Run& run, const char* name) {
+        return run.run_type == Run::RT_Iteration && !run.error_occurred && run.benchmark_name() == name;
+    }
+
+    benchmark::BenchmarkReporter& display_;
+    double fastestBaseline_ = 0.0;
 };
 
 }  // namespace
@@ -183,9 +191,8 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    BaselineRatioReporter reporter(*benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/utf8.h"
 #include "engine/java/standin/standin_vm.h"
 #include "engine/java/utf16_text.h"
 
@@ -10,17 +11,14 @@ namespace engine {
 namespace standin {
 
 std::string toModifiedUtf8(const std::u16string& text) {
+    // Each UTF-16 unit on its own (a surrogate pair as two three-byte halves),
+    // and U+0000 as two bytes, so the text holds no zero byte.
     std::string out;
     for (char16_t unit : text) {
-        if (unit != 0 && unit < 0x80) {
-            out += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            out += static_cast<char>(0xC0 | (unit >> 6));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
+        if (unit == 0) {
+            out += "\xC0\x80";
         } else {
-            out += static_cast<char>(0xE0 | (unit >> 12));
-            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
+            appendUtf8(out, unit);
         }
     }
     return out;

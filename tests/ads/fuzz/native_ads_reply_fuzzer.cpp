@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/native_ads_reply.h"
-#include "ads/web_address.h"
+#include "engine/network/web_address.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void checkAdReply(const std::string& text) {
         require(lists <= 1);
     }
     for (const std::string* address : {&reply.iconUrl, &reply.impressionUrl, &reply.clickUrl}) {
-        require(address->empty() || (web_address::isWebAddress(*address) && address->size() <= native_ads::kLongestAddress));
+        require(address->empty() ||
+                (engine::web_address::isWebAddress(*address) && address->size() <= native_ads::kLongestAddress));
     }
     require(reply.title.size() <= native_ads::kLongestText);
     require(reply.advertiserName.size() <= native_ads::kLongestText);

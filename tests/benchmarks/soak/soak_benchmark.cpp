@@ -1,14 +1,17 @@
-// Runs the player's long visit (host/scripts/soak.txt) in-process and reports
-// the peak memory of the run and how much the heap grows per round, from
-// round 10 to the last: a child reading for an hour must not make the
-// library grow. `--online` runs it against the loopback server over
-// tests/fixtures/ads/online, so the advertisement refreshes with a new icon
-// about once a minute.
+// Runs the player's long visit (host/scripts/soak.txt) in-process once and
+// reports, as counters, the peak memory of the run and how much the heap
+// grows per round, from round 10 to the last: a child reading for an hour
+// must not make the library grow. The online run plays it against the
+// loopback server over tests/fixtures/ads/online, so the advertisement
+// refreshes with a new icon about once a minute. Takes Google Benchmark's
+// flags (--benchmark_format=json|csv, --benchmark_filter=online, ...) and,
+// after them, another script.
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,71 +19,95 @@
 #include "engine/base/recorder.h"
 #include "host/player/player.h"
 
-int main(int argc, char** argv) {
-    bool online = false;
-    std::string scriptPath = std::string(MEVI_SOURCE_DIR) + "/host/scripts/soak.txt";
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--online") {
-            online = true;
-        } else {
-            scriptPath = argv[i];
-        }
+namespace {
+
+std::string g_scriptPath = std::string(MEVI_SOURCE_DIR) + "/host/scripts/soak.txt";
+bool g_failed = false;
+
+void fail(benchmark::State& state, const std::string& why) {
+    g_failed = true;
+    state.SkipWithError(why.c_str());
+}
+
+// The heap and the live engine objects at the end of each round, from the
+// player's "stats" events.
+struct Rounds {
+    // Room for every round up front, so the measurement does not grow the heap it measures.
+    static constexpr std::size_t kMost = 100000;
+    std::vector<long long> heap = std::vector<long long>(kMost + 1, -1);
+    std::vector<long long> objects = std::vector<long long>(kMost + 1, -1);
+    std::vector<long long> textures = std::vector<long long>(kMost + 1, -1);
+    long long last = 0;
+
+    void note(const engine::TraceEvent& e) {
+        const long long round = e.integer("round");
+        if (e.kind != "stats" || round < 1 || round > static_cast<long long>(kMost)) return;
+        heap[static_cast<std::size_t>(round)] = e.integer("heap_bytes");
+        objects[static_cast<std::size_t>(round)] = e.integer("live_objects");
+        textures[static_cast<std::size_t>(round)] = e.integer("textures");
+        last = std::max(last, round);
     }
-    std::ifstream file(scriptPath);
-    if (!file) {
-        std::fprintf(stderr, "soak_benchmark: cannot read %s\n", scriptPath.c_str());
-        return 2;
-    }
+};
+
+void BM_Soak_LongVisit(benchmark::State& state, bool online) {
+    std::ifstream file(g_scriptPath);
+    if (!file) return fail(state, "cannot read " + g_scriptPath);
     std::stringstream text;
     text << file.rdbuf();
     player::Script script;
     std::string error;
-    if (!player::parseScript(text.str(), script, error)) {
-        std::fprintf(stderr, "soak_benchmark: %s: %s\n", scriptPath.c_str(), error.c_str());
-        return 2;
-    }
+    if (!player::parseScript(text.str(), script, error)) return fail(state, g_scriptPath + ": " + error);
 
-    // Room for every round up front, so the measurement does not grow the heap it measures.
-    constexpr std::size_t kMostRounds = 100000;
-    std::vector<long long> heapByRound(kMostRounds + 1, -1);
-    std::vector<long long> objectsByRound(kMostRounds + 1, -1);
-    std::vector<long long> texturesByRound(kMostRounds + 1, -1);
-    long long lastRound = 0;
-    const int sink = engine::Recorder::instance().addSink([&](const engine::TraceEvent& e) {
-        const long long round = e.integer("round");
-        if (e.kind != "stats" || round < 1 || round > static_cast<long long>(kMostRounds)) return;
-        heapByRound[static_cast<std::size_t>(round)] = e.integer("heap_bytes");
-        objectsByRound[static_cast<std::size_t>(round)] = e.integer("live_objects");
-        texturesByRound[static_cast<std::size_t>(round)] = e.integer("textures");
-        lastRound = std::max(lastRound, round);
-    });
-    player::Options options;
-    options.until = 4700.0;
-    if (online) {
-        options.serve = std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/ads/online";
-        options.online = true;
+    Rounds rounds;
+    int result = 0;
+    const int sink = engine::Recorder::instance().addSink([&](const engine::TraceEvent& e) { rounds.note(e); });
+    for (auto _ : state) {
+        player::Options options;
+        options.until = 4700.0;
+        if (online) {
+            options.serve = std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/ads/online";
+            options.online = true;
+        }
+        std::ostringstream summary;
+        result = player::run(options, script, summary);
     }
-    std::ostringstream summary;
-    const int result = player::run(options, script, summary);
     engine::Recorder::instance().removeSink(sink);
-    if (result != 0 || lastRound < 20 || heapByRound[10] < 0) {
-        std::fprintf(stderr, "soak_benchmark: the run ended with %d after %lld rounds\n", result, lastRound);
-        return 1;
+    if (result != 0 || rounds.last < 20 || rounds.heap[10] < 0) {
+        return fail(state, "the run ended with " + std::to_string(result) + " after " + std::to_string(rounds.last) +
+                               " rounds");
     }
-    const auto last = static_cast<std::size_t>(lastRound);
 
+    const auto last = static_cast<std::size_t>(rounds.last);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    const double growthPerRound =
-        static_cast<double>(heapByRound[last] - heapByRound[10]) / static_cast<double>(lastRound - 10);
-    std::printf("rounds: %lld%s\n", lastRound, online ? " (online)" : "");
-    std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-    std::printf("heap in use after round 10: %lld bytes, after round %lld: %lld bytes\n", heapByRound[10], lastRound,
-                heapByRound[last]);
-    std::printf("heap growth per round (10 to %lld): %.1f bytes\n", lastRound, growthPerRound);
-    std::printf("live engine objects after round 10: %lld, after round %lld: %lld\n", objectsByRound[10], lastRound,
-                objectsByRound[last]);
-    std::printf("textures after round 10: %lld, after round %lld: %lld\n", texturesByRound[10], lastRound,
-                texturesByRound[last]);
-    return 0;
+    using benchmark::Counter;
+    const auto bytes = [](double value) { return Counter(value, Counter::kDefaults, Counter::kIs1024); };
+    state.counters["rounds"] = static_cast<double>(rounds.last);
+    state.counters["peak_memory"] = bytes(static_cast<double>(usage.ru_maxrss) * 1024.0);
+    state.counters["heap_after_round_10"] = bytes(static_cast<double>(rounds.heap[10]));
+    state.counters["heap_after_last_round"] = bytes(static_cast<double>(rounds.heap[last]));
+    state.counters["heap_growth_per_round"] =
+        static_cast<double>(rounds.heap[last] - rounds.heap[10]) / static_cast<double>(rounds.last - 10);
+    state.counters["objects_after_round_10"] = static_cast<double>(rounds.objects[10]);
+    state.counters["objects_after_last_round"] = static_cast<double>(rounds.objects[last]);
+    state.counters["textures_after_round_10"] = static_cast<double>(rounds.textures[10]);
+    state.counters["textures_after_last_round"] = static_cast<double>(rounds.textures[last]);
+}
+BENCHMARK_CAPTURE(BM_Soak_LongVisit, offline, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Soak_LongVisit, online, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // What the benchmark's flags leave: at most the script.
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: soak_benchmark [--benchmark_...] [SCRIPT]\n");
+        benchmark::ReportUnrecognizedArguments(argc, argv);
+        return 2;
+    }
+    if (argc == 2) g_scriptPath = argv[1];
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_failed ? 1 : 0;
 }

@@ -162,14 +162,88 @@ TEST_F(NetworkServiceTest, OfflineMakesNoConnection) {
     EXPECT_EQ(server->requestCount(), 0u);
 }
 
-TEST(FetchableAddressTest, OnlyHttpAndHttpsWithAHost) {
+TEST_F(NetworkServiceTest, OnlyWebAddressesAreFetched) {
+    serve("/a.json", "a");
+    const std::string port = url("").substr(std::string("http://127.0.0.1").size());
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"http://127.0.0.1:8080/a", true}, {"https://cross.example/x", true}, {"HTTPS://Host/x", true},
-        {"ftp://host/x", false},           {"file:///etc/passwd", false},     {"/cross/v2/ads_request", false},
-        {"", false},                       {"http://", false},                {"http:///path", false},
-        {"javascript:alert(1)", false},    {"httpx://host", false},           {"mevi://close", false},
+        {url("/a.json"), true},
+        {"HTTP://127.0.0.1" + port + "/a.json", true},
+        {"ftp://127.0.0.1" + port + "/a.json", false},
+        {"file:///etc/passwd", false},
+        {"/cross/v2/ads_request", false},
+        {"", false},
+        {"http://", false},
+        {"http:///path", false},
+        {"javascript:alert(1)", false},
+        {"httpx://host", false},
+        {"mevi://close", false},
+        // An http scheme and some host, but nothing two readers would agree on.
+        {"http://127.0.0.1" + port + "/a b.json", false},
+        {"http://127.0.0.1" + port + "/a.json\r\nX-Injected: 1", false},
+        {"http://127.0.0.1%2F" + port + "/a.json", false},
+        {"http://127.0.0.1\\@evil.example" + port + "/a.json", false},
+        {"http://127.0.0.1" + port + "x/a.json", false},
     };
-    for (const auto& [address, fetchable] : cases) EXPECT_EQ(engine::isFetchableAddress(address), fetchable) << address;
+    for (const auto& [address, fetchable] : cases) {
+        SCOPED_TRACE(address);
+        const std::uint64_t connections = network().connectionsStarted();
+        std::string outcome;
+        network().start(address, [&](engine::TransferOutcome& o) { outcome = engine::networkErrorName(o.error); });
+        frames(1);
+        EXPECT_EQ(outcome, fetchable ? "none" : "address");
+        EXPECT_EQ(network().connectionsStarted() - connections, fetchable ? 1u : 0u);
+    }
+}
+
+TEST_F(NetworkServiceTest, AnImmediateFetchKeepsTheServicesRules) {
+    serve("/a.json", "{\"a\":1}");
+    struct Case {
+        const char* name;
+        std::string address;
+        std::size_t maxReplyBytes;
+        bool offline;
+        const char* outcome;
+        std::string body;
+        std::uint64_t connections;
+    };
+    const Case cases[] = {
+        {"answered", url("/a.json"), 1024, false, "none", "{\"a\":1}", 1},
+        {"not found", url("/missing"), 1024, false, "http_error", "", 1},
+        {"over the size limit", url("/a.json"), 4, false, "too_large", "", 1},
+        {"offline", url("/a.json"), 1024, true, "offline", "", 0},
+        {"no web address", url("/a b.json"), 1024, false, "address", "", 0},
+        {"not http", "file:///etc/passwd", 1024, false, "address", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        changeSettings([&](engine::NetworkSettings& s) {
+            s.maxReplyBytes = c.maxReplyBytes;
+            s.offline = c.offline;
+        });
+        const std::uint64_t before = network().connectionsStarted();
+        engine::TransferOutcome outcome;
+        std::thread([&] { outcome = network().fetchNow(c.address); }).join();
+        EXPECT_STREQ(engine::networkErrorName(outcome.error), c.outcome);
+        if (outcome.succeeded()) {
+            EXPECT_EQ(outcome.body, c.body);
+        }
+        EXPECT_EQ(network().connectionsStarted() - before, c.connections);
+    }
+    EXPECT_EQ(network().pendingTransfers(), 0u);
+}
+
+TEST_F(NetworkServiceTest, AnImmediateFetchWaitsForNoFrame) {
+    // Inside a completion, on the worker that every queued transfer needs,
+    // and with a latency that would hold a queued one back for seconds.
+    serve("/a.json", "a");
+    serve("/b.json", "b");
+    std::string fetched;
+    network().start(url("/a.json"), [&](engine::TransferOutcome&) {
+        changeSettings([](engine::NetworkSettings& s) { s.latency = 5.0; });
+        fetched = network().fetchNow(url("/b.json")).body;
+    });
+    frames(1);
+    EXPECT_EQ(fetched, "b");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "ads/web_address.h"
+#include "engine/network/web_address.h"
 
 #include <algorithm>
 #include <cctype>
 
+namespace engine {
 namespace web_address {
 
 namespace {
@@ -131,4 +132,22 @@ bool isPackageName(const std::string& id) {
     return !segmentStart;
 }
 
+std::string percentEncoded(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (isLetter(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace web_address
+}  // namespace engine

@@ -1,7 +1,8 @@
-// The link rule of the web-store page: a link stays in the web view only
-// when its parsed host is the maker's domain or a subdomain of it; only
-// http and https addresses are loaded or opened at all.
-#include "ads/web_address.h"
+// The one address rule: only http and https addresses with a plain host are
+// fetched, loaded or opened at all, and a link stays in the web-store page's
+// web view only when its parsed host is the maker's domain or a subdomain of
+// it. Text put into an address is percent-encoded by one encoder.
+#include "engine/network/web_address.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+namespace web_address = engine::web_address;
 using web_address::isInsideDomain;
 using web_address::isWebAddress;
 
@@ -110,6 +112,23 @@ TEST(WebAddress, PackageIds) {
         {"com.zarvo works", false},
     };
     for (const auto& c : cases) EXPECT_EQ(web_address::isPackageName(c.id), c.valid) << c.id;
+}
+
+TEST(WebAddress, TextInAnAddressIsPercentEncodedOutsideTheUnreservedCharacters) {
+    const struct {
+        std::string text;
+        std::string encoded;
+    } cases[] = {
+        {"com.zarvoworks.mevi_karsolan-2~", "com.zarvoworks.mevi_karsolan-2~"},
+        {"", ""},
+        {"../admin", "..%2Fadmin"},
+        {"key&number=9#x?y", "key%26number%3D9%23x%3Fy"},
+        {"a b+c%", "a%20b%2Bc%25"},
+        {std::string("\0\n\x7f", 3), "%00%0A%7F"},
+        {"caf\xC3\xA9", "caf%C3%A9"},  // every byte of a UTF-8 character, upper-case hex
+        {"\xFF", "%FF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(web_address::percentEncoded(c.text), c.encoded) << c.text;
 }
 
 }  // namespace

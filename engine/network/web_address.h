@@ -1,17 +1,21 @@
-// Web addresses as the web-view pages judge them.
+// Web addresses: the one reader of "may this address be fetched or opened",
+// for the network service, every client and the web-view pages, and the one
+// percent-encoder for text put into an address.
 //
-// The rule that matters: a link counts as the maker's own only when the host
+// The rule that matters: only absolute http and https addresses with a plain
+// host pass at all; anything a browser or libcurl might read differently from
+// us (spaces, control characters, backslashes before the query, percent signs
+// or other odd characters in the host, a port that is no number) is refused
+// rather than guessed at. A link counts as the maker's own only when the host
 // of the parsed address is the maker's domain or one of its subdomains. The
 // address text is never searched for the domain, so
 // "https://evil.example/?x=zarvoworks.com" and "https://zarvoworks.com.evil.example/"
-// are outside. Only absolute http and https addresses with a plain host pass
-// at all; anything a browser might read differently from us (spaces, control
-// characters, backslashes before the query, percent signs or other odd
-// characters in the host) is refused rather than guessed at.
+// are outside.
 #pragma once
 
 #include <string>
 
+namespace engine {
 namespace web_address {
 
 struct Parts {
@@ -38,4 +42,10 @@ bool containsScheme(const std::string& address, const std::string& scheme);
 // each starting with a letter. Safe as one path segment of an address.
 bool isPackageName(const std::string& id);
 
+// The text as one path segment or query value: letters, digits and "-", ".",
+// "_", "~" stay, every other byte becomes %XX (upper-case hex), so the text
+// can neither add a path step nor a parameter.
+std::string percentEncoded(const std::string& text);
+
 }  // namespace web_address
+}  // namespace engine
