@@ -155,7 +155,7 @@ std::string JavaPartStandin::fetchText(const std::string& url) {
     CURL* easy = curl_easy_init();
     if (!easy) return std::string();
     FetchBuffer buffer;
-    buffer.limit = settings.maxReplyBytes;
+    buffer.limit = settings.replyLimits.adReply;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

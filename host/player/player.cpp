@@ -1,6 +1,7 @@
 #include "host/player/player.h"
 
 #include <jni.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <stdlib.h>
 
@@ -12,10 +13,14 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ads/native_ads.h"
+#include "ads/native_ads_timer.h"
 #include "ads/web_address.h"
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_ads.h"
@@ -129,15 +134,26 @@ std::string oneLine(std::string text) {
 }
 
 volatile sig_atomic_t g_stoppingSignal = 0;
+// Posted by the signal handler (sem_post may be called there) for the watcher.
+sem_t g_stopPosted;
+// The network service lives until the run shuts it down; the watcher reaches it only meanwhile.
+std::mutex g_networkMutex;
 
-extern "C" void noteStoppingSignal(int signalNumber) { g_stoppingSignal = signalNumber; }
+extern "C" void noteStoppingSignal(int signalNumber) {
+    g_stoppingSignal = signalNumber;
+    sem_post(&g_stopPosted);
+}
 
 // While a run lasts, SIGINT and SIGTERM only note themselves, so the run can
 // stop at the next frame and clean up; the earlier handlers come back after.
+// A watcher thread then ends whatever a frame waits for (a transfer, a tick
+// of the native-ad timer), so that next frame comes at once.
 class StopSignals {
 public:
     StopSignals() {
         g_stoppingSignal = 0;
+        sem_init(&g_stopPosted, 0, 0);
+        watcher_ = std::thread([this] { watch(); });
         struct sigaction action {};
         action.sa_handler = noteStoppingSignal;
         sigemptyset(&action.sa_mask);
@@ -147,11 +163,28 @@ public:
     ~StopSignals() {
         sigaction(SIGINT, &previousInterrupt_, nullptr);
         sigaction(SIGTERM, &previousTerminate_, nullptr);
+        ending_ = true;
+        sem_post(&g_stopPosted);
+        watcher_.join();
+        sem_destroy(&g_stopPosted);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
+    void watch() {
+        while (sem_wait(&g_stopPosted) != 0 && errno == EINTR) {
+        }
+        if (ending_) return;
+        {
+            std::lock_guard<std::mutex> lock(g_networkMutex);
+            if (engine::NetworkService* network = engine::NetworkService::peekInstance()) network->abandonAll();
+        }
+        NativeAdsTimer::setClock(NativeAdsTimer::Clock::Manual);
+    }
+
+    std::thread watcher_;
+    std::atomic<bool> ending_{false};
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
 };
@@ -199,6 +232,7 @@ public:
         network.downloader.reset();
         // The app's own downloads end with the run, as at a process's end.
         ZarvoCrossAds::resetState();
+        std::lock_guard<std::mutex> lock(g_networkMutex);
         engine::NetworkService::shutdown();
         if (server) server->stop();
     }
@@ -628,7 +662,11 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();
     settings.latency = options.latency;
+    // With sound (and in a window) the run goes at the pace of real time, as
+    // on a phone: no frame waits for the network or for the native-ad timer.
+    settings.realTimeClock = options.sound;
     engine::NetworkService::instance().setSettings(settings);
+    NativeAdsTimer::setClock(options.sound ? NativeAdsTimer::Clock::RealSeconds : NativeAdsTimer::Clock::VirtualSeconds);
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
