@@ -24,6 +24,9 @@ struct TimerState {
     bool clockChosen = false;  // by setClock; else the start follows the network's clock
     bool started = false;
     std::thread::id thread;
+    // Real seconds: a tick is owed now, else the next is due at `nextReal`.
+    bool tickNow = false;
+    std::chrono::steady_clock::time_point nextReal;
     // Blocking work handed to the thread (real seconds), run before its next tick.
     std::deque<std::function<void()>> work;
     // Virtual seconds: ticks asked for and ticks run, and when the next is due.
@@ -79,14 +82,16 @@ void threadLoop() {
     for (;;) {
         runWork(state, lock);
         if (state.clock == NativeAdsTimer::Clock::RealSeconds) {
-            runTick(state, lock);
+            if (state.tickNow) {
+                state.tickNow = false;
+                runTick(state, lock);
+                state.nextReal = std::chrono::steady_clock::now() + std::chrono::milliseconds(state.intervalMs);
+            }
             // Work handed over meanwhile runs at once; the next tick keeps its time.
-            const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(state.intervalMs);
-            while (state.wake.wait_until(lock, next, [&] {
-                return state.clock != NativeAdsTimer::Clock::RealSeconds || !state.work.empty();
-            })) {
-                if (state.clock != NativeAdsTimer::Clock::RealSeconds) break;
-                runWork(state, lock);
+            if (!state.wake.wait_until(lock, state.nextReal, [&] {
+                    return state.clock != NativeAdsTimer::Clock::RealSeconds || !state.work.empty();
+                })) {
+                state.tickNow = true;
             }
             continue;
         }
@@ -141,6 +146,11 @@ void NativeAdsTimer::setClock(Clock clock) {
         state.lastNow = directorTime();
         state.nextDue = state.lastNow + intervalSeconds(state);
     }
+    if (clock == Clock::RealSeconds && state.clock != Clock::RealSeconds) {
+        // A pause of the interval before the first tick on the new clock.
+        state.tickNow = false;
+        state.nextReal = std::chrono::steady_clock::now() + std::chrono::milliseconds(state.intervalMs);
+    }
     state.clock = clock;
     state.clockChosen = true;
     state.wake.notify_all();
@@ -164,6 +174,8 @@ void NativeAdsTimer::start(std::function<void()> tick, unsigned intervalMs) {
     }
     if (!state.started) {
         state.started = true;
+        state.tickNow = true;  // the tick at once, in real seconds
+        state.nextReal = std::chrono::steady_clock::now();
         engine::Director::setFrameStartHook(kFrameHookName, onFrameStart);
         std::thread(threadLoop).detach();
     }

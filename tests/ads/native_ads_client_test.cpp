@@ -428,7 +428,7 @@ TEST_F(NativeAdsClientTest, OnAPhonesClockTheSynchronousFetchesRunOnTheTimerThre
         return fetchedOn;
     };
     startClient();
-    NativeAdsTimer::setClock(NativeAdsTimer::Clock::RealSeconds);  // its first tick is no request yet
+    NativeAdsTimer::setClock(NativeAdsTimer::Clock::RealSeconds);  // ticks from a second on, none a request yet
     NativeAds::downloadAds();  // as a placement that finds nothing ready does, on the main thread
     // Frames run on, as a phone's do, until the icon has come and the held reply is refilled.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/native_ads_timer.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
+#include "host/test_server/loopback_server.h"
 #include "support/player_test.h"
 
 namespace player {
@@ -135,6 +137,19 @@ TEST_F(PlayerNetworkTest, ServerPointsAtAnAddressThatRefuses) {
             EXPECT_NE(line.find(R"("outcome":"connect")"), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(PlayerNetworkTest, WithSoundNoFrameWaitsForRepliesTheServerHolds) {
+    host::LoopbackServer server((folder / "served").string());
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    server.setFault("", host::LoopbackServer::Fault::Hold);
+    // In real time, as on a phone: the run reaches its end while every reply is held.
+    const std::vector<std::string> lines = networkLines({"--sound", "--server", server.baseUrl()});
+    NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);  // as the other runs here have it
+    server.release();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines) EXPECT_NE(line.find(R"("op":"start")"), std::string::npos) << line;
 }
 
 TEST_F(PlayerNetworkTest, ServeRefusesAFolderThatIsNotThere) {
