@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -62,7 +63,7 @@ int main() {
 
     const double before = peakMegabytes();
     const auto started = std::chrono::steady_clock::now();
-    int ended = 0;
+    std::atomic<int> ended{0};  // counted on the network worker
     engine::Downloader downloader;
     downloader.setOnFileTaskSuccess([&](const engine::DownloadTask&) { ++ended; });
     downloader.setOnTaskError([&](const engine::DownloadTask&, const engine::TransferFailure&) { ++ended; });
