@@ -133,7 +133,10 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-volatile sig_atomic_t g_stoppingSignal = 0;
+// Set by the signal handler on whichever thread the signal lands; a lock-free
+// atomic is safe there and between threads.
+std::atomic<int> g_stoppingSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 // Posted by the signal handler (sem_post may be called there) for the watcher.
 sem_t g_stopPosted;
 // The network service lives until the run shuts it down; the watcher reaches it only meanwhile.
@@ -667,7 +670,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     // on a phone: no frame waits for the network or for the native-ad timer.
     settings.realTimeClock = options.sound;
     engine::NetworkService::instance().setSettings(settings);
-    NativeAdsTimer::setClock(options.sound ? NativeAdsTimer::Clock::RealSeconds : NativeAdsTimer::Clock::VirtualSeconds);
+    // Until the launch has started the native-ad client afresh, its timer ticks only at frames.
+    NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
@@ -697,6 +701,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     engine::Application* app = engine::Application::getInstance();
     app->contextAttributes();
     const bool launched = app->launch();
+    if (options.sound) NativeAdsTimer::setClock(NativeAdsTimer::Clock::RealSeconds);
     // What launch recorded of the window, for the trace.
     engine::Recorder::instance().record(
         engine::TraceKind::kLaunch, {{"result", launched},
@@ -748,7 +753,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
         }
     }
     if (trace) trace->flush();
-    return g_stoppingSignal != 0 ? 128 + g_stoppingSignal : 0;
+    const int signalNumber = g_stoppingSignal;
+    return signalNumber != 0 ? 128 + signalNumber : 0;
 }
 
 }  // namespace player

@@ -148,7 +148,9 @@ TEST_F(PlayerNetworkTest, WithSoundNoFrameWaitsForRepliesTheServerHolds) {
     const std::vector<std::string> lines = networkLines({"--sound", "--server", server.baseUrl()});
     NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);  // as the other runs here have it
     server.release();
-    ASSERT_EQ(lines.size(), 4u);
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(lines.size(), 4u) << all;
     for (const std::string& line : lines) EXPECT_NE(line.find(R"("op":"start")"), std::string::npos) << line;
 }
 
