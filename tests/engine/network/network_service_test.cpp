@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -236,6 +238,25 @@ TEST_F(NetworkServiceTest, AbandoningEveryTransferReleasesAWaitingFrameAndKeepsN
     EXPECT_EQ(network().pendingTransfers(), 0u);
     engine::NetworkService::shutdown();
     EXPECT_EQ(filesIn(writable), std::vector<std::string>{});
+}
+
+TEST_F(NetworkServiceTest, AFrameWaitsForACompletionThatBlocksOnlyABoundedTime) {
+    // The shortest timeouts: the frame waits those and the grace, about two seconds.
+    changeSettings([](engine::NetworkSettings& s) {
+        s.offline = true;
+        s.connectTimeoutMs = 1;
+        s.totalTimeoutMs = 1;
+    });
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> ran{false};
+    network().start(url("/a.json"), [&ran, released](engine::TransferOutcome&) {
+        ran = true;
+        released.wait();
+    });
+    frames(1);  // returns while the completion still blocks
+    EXPECT_TRUE(ran);
+    release.set_value();
 }
 
 TEST_F(NetworkServiceTest, EachKindOfReplyHasItsOwnLimit) {
