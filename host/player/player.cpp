@@ -192,6 +192,16 @@ private:
     struct sigaction previousTerminate_ {};
 };
 
+// The native-ad timer ticks on the real clock only while a run with sound
+// lasts; afterwards it waits for frames again, however the run ends.
+class TimerClockInstallation {
+public:
+    TimerClockInstallation() = default;
+    ~TimerClockInstallation() { NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds); }
+    TimerClockInstallation(const TimerClockInstallation&) = delete;
+    TimerClockInstallation& operator=(const TimerClockInstallation&) = delete;
+};
+
 // Removes a recorder sink however the run ends.
 class SinkInstallation {
 public:
@@ -672,6 +682,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     engine::NetworkService::instance().setSettings(settings);
     // Until the launch has started the native-ad client afresh, its timer ticks only at frames.
     NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);
+    const TimerClockInstallation timerClock;
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";

@@ -146,8 +146,8 @@ TEST_F(PlayerNetworkTest, WithSoundNoFrameWaitsForRepliesTheServerHolds) {
     server.setFault("", host::LoopbackServer::Fault::Hold);
     // In real time, as on a phone: the run reaches its end while every reply is held.
     const std::vector<std::string> lines = networkLines({"--sound", "--server", server.baseUrl()});
-    NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);  // as the other runs here have it
     server.release();
+    EXPECT_EQ(NativeAdsTimer::clock(), NativeAdsTimer::Clock::VirtualSeconds) << "real seconds only while the run lasts";
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
     ASSERT_EQ(lines.size(), 4u) << all;
