@@ -83,8 +83,8 @@ engine::Downloader& downloaderLocked(ClientState& s) {
 // Installs a download's two handlers, each of which runs only while they are
 // still the ones in place, and starts its task, all under the lock.
 template <typename OnSuccess, typename OnFailure>
-void startDownloadLocked(ClientState& s, const std::string& url, const std::string& file, OnSuccess onSuccess,
-                         OnFailure onFailure) {
+void startDownloadLocked(ClientState& s, const std::string& url, const std::string& file, engine::ReplyKind kind,
+                         OnSuccess onSuccess, OnFailure onFailure) {
     engine::Downloader& downloader = downloaderLocked(s);
     const unsigned long long serial = ++s.handlerSerial;
     downloader.setOnFileTaskSuccess([serial, onSuccess](const engine::DownloadTask& task) { onSuccess(serial, task); });
@@ -93,7 +93,7 @@ void startDownloadLocked(ClientState& s, const std::string& url, const std::stri
         onFailure(serial, task, failure);
     });
     // Relative to the writable folder, so the trace names the same file in every run.
-    downloader.createDownloadFileTask(url, file, file);
+    downloader.createDownloadFileTask(url, file, file, kind);
 }
 
 bool isCurrent(const ClientState& s, unsigned long long serial) { return s.handlerSerial == serial; }
@@ -327,17 +327,22 @@ void NativeAds::downloadAds() {
         s.onProgress = true;
         url = s.nativeURL;
     }
-    // Blocking calls into the Java part, with the lock released.
-    const bool internet = GlobalVar::jniHasInternet();
-    std::string reply;
-    if (internet) reply = GlobalVar::jniGetStringFromURL(url.c_str());
-    Lock lock(s.mutex);
-    if (internet) s.jsonData = std::move(reply);
-    native_ads::startDownloadLocked(
-        s, url, native_ads::kAdFile, [](unsigned long long serial, const engine::DownloadTask&) { native_ads::onAdFile(serial); },
-        [](unsigned long long serial, const engine::DownloadTask&, const engine::TransferFailure& failure) {
-            native_ads::onAdFileFailed(serial, failure);
-        });
+    // Blocking calls into the Java part, with the lock released and, on a
+    // phone's clock, on the timer thread, never on the main thread.
+    NativeAdsTimer::runBeside([url] {
+        ClientState& client = clientState();
+        const bool internet = GlobalVar::jniHasInternet();
+        std::string reply;
+        if (internet) reply = GlobalVar::jniGetStringFromURL(url.c_str());
+        Lock lock(client.mutex);
+        if (internet) client.jsonData = std::move(reply);
+        native_ads::startDownloadLocked(
+            client, url, native_ads::kAdFile, engine::ReplyKind::AdReply,
+            [](unsigned long long serial, const engine::DownloadTask&) { native_ads::onAdFile(serial); },
+            [](unsigned long long serial, const engine::DownloadTask&, const engine::TransferFailure& failure) {
+                native_ads::onAdFileFailed(serial, failure);
+            });
+    });
 }
 
 void NativeAds::downloadParseSuccess() {
@@ -387,10 +392,14 @@ void NativeAds::downloadParseSuccess() {
         s.hasRegistered = false;
     }
     downloadIcon();
-    // Refills the held reply; made without asking for internet access.
-    std::string refill = GlobalVar::jniGetStringFromURL(url.c_str());
-    Lock lock(s.mutex);
-    s.jsonData = std::move(refill);
+    // Refills the held reply; made without asking for internet access, and on
+    // a phone's clock on the timer thread, so no frame waits for it.
+    NativeAdsTimer::runBeside([url] {
+        std::string refill = GlobalVar::jniGetStringFromURL(url.c_str());
+        ClientState& client = clientState();
+        Lock lock(client.mutex);
+        client.jsonData = std::move(refill);
+    });
 }
 
 void NativeAds::downloadParseFailed() {
@@ -408,7 +417,7 @@ void NativeAds::downloadIcon() {
     if (files->isFileExist(oldest)) files->removeFile(oldest);
     s.refreshCounter += 1;
     native_ads::startDownloadLocked(
-        s, address, native_ads::iconFileName(s.refreshCounter),
+        s, address, native_ads::iconFileName(s.refreshCounter), engine::ReplyKind::Picture,
         [](unsigned long long serial, const engine::DownloadTask& task) { native_ads::onIcon(serial, task); },
         [](unsigned long long serial, const engine::DownloadTask&, const engine::TransferFailure& failure) {
             native_ads::onIconFailed(serial, failure);
@@ -425,7 +434,7 @@ void NativeAds::downloadLocation() {
     ClientState& s = clientState();
     Lock lock(s.mutex);
     native_ads::startDownloadLocked(
-        s, s.locationURL, native_ads::kLocationFile,
+        s, s.locationURL, native_ads::kLocationFile, engine::ReplyKind::AdReply,
         [](unsigned long long serial, const engine::DownloadTask&) { native_ads::onLocation(serial); },
         [](unsigned long long serial, const engine::DownloadTask&, const engine::TransferFailure& failure) {
             native_ads::onLocationFailed(serial, failure);

@@ -14,7 +14,10 @@
 // readers and the tap run on the main thread. One lock, the client lock,
 // guards all of this state and the downloader, and no blocking call (the Java
 // part's internet check and its synchronous fetches) is made while it is
-// held. The timer thread and the handlers never touch nodes.
+// held. On a phone's clock the synchronous fetches run on the timer thread
+// only (NativeAdsTimer::runBeside), also those of a placement on the main
+// thread and the refill after a read reply, so no frame waits for them. The
+// timer thread and the handlers never touch nodes.
 //
 // Ribbon and panel (text_ads_ribbon.cpp): one of each per layer, found by
 // their holders' names "nativeadsribbon" and "nativeadsicon". The client keeps

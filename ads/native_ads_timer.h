@@ -14,6 +14,9 @@
 //   function (NativeAds::timer) directly.
 // A later start (a new launch in the same process) ticks at once again and
 // counts the intervals from there; in real seconds it changes nothing.
+// Until a clock is set, the start takes real seconds when the network
+// services run on a real-time clock (a phone), else virtual seconds.
+// A frame waits for a tick at most a bounded time.
 #pragma once
 
 #include <functional>
@@ -31,6 +34,13 @@ public:
     // Starts the thread on the first call. Main thread (the launch).
     static void start(std::function<void()> tick, unsigned intervalMs);
     static bool isStarted();
+
+    // Blocking work off the main thread and the network worker (a
+    // synchronous fetch through the Java part): in real seconds it runs on
+    // the timer thread before its next tick, delaying only the ticks; on the
+    // other clocks, and on the timer thread itself, it runs at once, so a
+    // virtual run stays repeatable.
+    static void runBeside(std::function<void()> work);
 
     // Ticks the thread has run since the process started.
     static unsigned long long ticksRun();

@@ -108,7 +108,7 @@ void freeSlot(int slot, std::uint64_t generation) {
 // its handlers and mark it busy in one locked section; release the old
 // downloader and start the task after the lock is let go.
 void startInSlot(const std::string& url, const std::string& storagePath, const std::string& identifier,
-                 const MakeHandlers& makeHandlers) {
+                 engine::ReplyKind kind, const MakeHandlers& makeHandlers) {
     State& s = state();
     std::shared_ptr<engine::Downloader> released;
     std::shared_ptr<engine::Downloader> downloader = std::make_shared<engine::Downloader>();
@@ -136,7 +136,7 @@ void startInSlot(const std::string& url, const std::string& storagePath, const s
     // Should a later download take this slot meanwhile (all 25 busy), the
     // copy held here keeps the downloader whole until the task is started,
     // and letting it go then abandons the task, as taking the slot means to.
-    downloader->createDownloadFileTask(url, storagePath, identifier);
+    downloader->createDownloadFileTask(url, storagePath, identifier, kind);
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void ZarvoCrossAds::downloadAds() {
         url = s.requestURL;
     }
     const std::string target = engine::FileUtils::getInstance()->getWritablePath() + kCatalogueFile;
-    startInSlot(url, target, kCatalogueId, [](int slot, std::uint64_t generation) {
+    startInSlot(url, target, kCatalogueId, engine::ReplyKind::Catalogue, [](int slot, std::uint64_t generation) {
         return Handlers(
             [slot, generation](const engine::DownloadTask& task) {
                 freeSlot(slot, generation);
@@ -278,7 +278,7 @@ void ZarvoCrossAds::downloadImage(std::string name, std::string url) {
     }
     const std::string file = cross_ads::pictureFileName(name);
     const std::string target = engine::FileUtils::getInstance()->getWritablePath() + kPictureFolder + file;
-    startInSlot(url, target, file, [](int slot, std::uint64_t generation) {
+    startInSlot(url, target, file, engine::ReplyKind::Picture, [](int slot, std::uint64_t generation) {
         return Handlers([slot, generation](const engine::DownloadTask&) { freeSlot(slot, generation); },
                         [slot, generation](const engine::DownloadTask& task, const engine::TransferFailure& failure) {
                             freeSlot(slot, generation);

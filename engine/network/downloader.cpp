@@ -1,5 +1,8 @@
 #include "engine/network/downloader.h"
 
+#include <cstdio>
+#include <cstring>
+#include <cerrno>
 #include <mutex>
 #include <set>
 
@@ -54,7 +57,8 @@ std::size_t Downloader::pendingTasks() const {
 
 std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std::string& url,
                                                                        const std::string& storagePath,
-                                                                       const std::string& identifier) {
+                                                                       const std::string& identifier,
+                                                                       ReplyKind kind) {
     auto task = std::make_shared<DownloadTask>(DownloadTask{identifier, url, storagePath});
     const std::string target = FileUtils::getInstance()->fullPathForWriting(storagePath);
     TransferFailure refusal;
@@ -76,11 +80,13 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
             state->transfers.erase(*id);
         }
         TransferFailure failure{outcome.error, outcome.httpStatus, outcome.message};
-        if (outcome.succeeded() && !FileUtils::getInstance()->writeStringToFile(outcome.body, target)) {
+        // The whole body lies beside the target already; it takes the target's place now.
+        if (outcome.succeeded() && std::rename(outcome.bodyFile.c_str(), target.c_str()) != 0) {
+            log("Downloader: cannot replace \"%s\": %s", target.c_str(), std::strerror(errno));
             failure = {NetworkError::WriteFailed, outcome.httpStatus, "the file could not be stored"};
         }
-        NetworkService::recordEnd(kTraceKind, task->requestURL, failure.error, failure.httpStatus,
-                                  outcome.body.size(), names);
+        NetworkService::recordEnd(kTraceKind, task->requestURL, failure.error, failure.httpStatus, outcome.bytes,
+                                  names);
         if (failure.error != NetworkError::None) {
             log("Downloader: \"%s\" failed: %s", task->requestURL.c_str(), networkErrorName(failure.error));
         }
@@ -102,7 +108,10 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
 
     NetworkService& service = NetworkService::instance();
     std::lock_guard<std::mutex> lock(state_->mutex);
-    *id = service.start(url, std::move(completion), refusal);
+    TransferOptions options;
+    options.kind = kind;
+    options.saveBeside = target;
+    *id = service.start(url, std::move(completion), refusal, std::move(options));
     state_->transfers.insert(*id);
     return task;
 }

@@ -22,13 +22,15 @@
 // handler takes.
 //
 // Files: success is reported only once the whole body is stored under the
-// storage path: written to a temporary file in the same folder and renamed
-// over the target (the file layer's atomic write), so on any error an older
-// file stays as it was. A missing target folder is made. The storage path
+// storage path: written to a temporary file in the same folder as it arrives
+// (never held in memory) and renamed over the target, so on any error an
+// older file stays as it was and no partial file is kept. A missing target
+// folder is made. The body may be as large as its kind's limit
+// (NetworkSettings::replyLimits). The storage path
 // (absolute, or relative to the writable folder) must lie inside the
 // writable folder; otherwise the task fails as BadTarget without a
-// connection. The file is written when the outcome is handed over, so on the
-// virtual clock it appears at the same frame in every run.
+// connection. The file takes its place when the outcome is handed over, so on
+// the virtual clock it appears at the same frame in every run.
 //
 // Trace: "download" events {"op":"start","url","id","file"} and
 // {"op":"end","url","id","file","outcome","status","bytes"}.
@@ -39,6 +41,7 @@
 #include <string>
 
 #include "engine/network/network_error.h"
+#include "engine/network/network_settings.h"
 
 namespace engine {
 
@@ -64,7 +67,8 @@ public:
     // Starts a task; its outcome comes through the handlers in place then.
     // Any thread. The returned task is a copy for the caller to keep or drop.
     std::shared_ptr<const DownloadTask> createDownloadFileTask(const std::string& url, const std::string& storagePath,
-                                                               const std::string& identifier = std::string());
+                                                               const std::string& identifier = std::string(),
+                                                               ReplyKind kind = ReplyKind::Picture);
 
     // Tasks started and not yet ended.
     std::size_t pendingTasks() const;

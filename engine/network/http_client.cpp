@@ -17,6 +17,8 @@ HttpClient& HttpClient::getInstance() {
 void HttpClient::send(HttpRequest request) {
     NetworkService::recordStart(kTraceKind, request.url);
     const std::string url = request.url;
+    TransferOptions options;
+    options.kind = request.kind;
     NetworkService::instance().start(url, [request = std::move(request)](TransferOutcome& outcome) {
         NetworkService::recordEnd(kTraceKind, request.url, outcome.error, outcome.httpStatus, outcome.body.size());
         if (!outcome.succeeded()) {
@@ -32,7 +34,7 @@ void HttpClient::send(HttpRequest request) {
         response.error = outcome.error;
         response.errorBuffer = std::move(outcome.message);
         request.callback(response);
-    });
+    }, {}, options);
 }
 
 }  // namespace engine

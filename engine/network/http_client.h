@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/network/network_error.h"
+#include "engine/network/network_settings.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct HttpRequest {
     std::string url;
     std::string tag;
     std::function<void(const HttpResponse& response)> callback;  // may be empty
+    ReplyKind kind = ReplyKind::AdReply;                        // the reply's size limit
 };
 
 class HttpClient {

@@ -1,12 +1,17 @@
 #include "engine/network/network_service.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <cstring>
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -33,6 +38,8 @@ constexpr double kTimeSlack = 1e-9;
 
 std::mutex g_instanceMutex;
 std::atomic<NetworkService*> g_instance{nullptr};
+// Names of the temporary files that downloads are written to.
+std::atomic<unsigned> g_nextPart{0};
 // Ids stay unique across restarts of the service, so a downloader that
 // outlived one cannot cancel a transfer of the next.
 std::atomic<NetworkService::TransferId> g_nextId{1};
@@ -44,6 +51,8 @@ struct Transfer {
     std::string url;
     NetworkService::Completion completion;
     NetworkSettings settings;
+    std::size_t limit = 0;
+    std::string savePath;  // the temporary file of a saved body; empty when held in memory
     double due = 0.0;
     std::uint64_t startBoundary = 0;
     std::chrono::steady_clock::time_point realDeadline;
@@ -57,30 +66,111 @@ struct Transfer {
     // The worker's alone.
     CURL* easy = nullptr;
     std::string body;
+    std::size_t received = 0;
+    std::size_t held = 0;  // of `received`, in memory
+    int file = -1;
     bool tooLarge = false;
+    bool writeFailed = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (file >= 0) ::close(file);
+        // Unless the completion moved it into place, a saved body goes with its transfer.
+        if (!savePath.empty()) ::unlink(savePath.c_str());
+    }
+    bool savesToFile() const { return !savePath.empty(); }
 };
+
+// Bytes held in memory by the transfers under way, and the most at one time
+// (since the service started).
+std::atomic<std::size_t> g_bufferedNow{0};
+std::atomic<std::size_t> g_bufferedPeak{0};
+
+bool openSaveFile(Transfer& transfer) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(transfer.savePath).parent_path(), ec);
+    transfer.file = ::open(transfer.savePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (transfer.file < 0) {
+        log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool writeToFile(Transfer& transfer, const char* data, std::size_t bytes) {
+    if (transfer.file < 0 && !openSaveFile(transfer)) return false;
+    while (bytes > 0) {
+        const ssize_t written = ::write(transfer.file, data, bytes);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+            return false;
+        }
+        data += written;
+        bytes -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The saved body whole on disk (an empty body makes an empty file).
+bool closeSaveFile(Transfer& transfer) {
+    if (transfer.file < 0 && !openSaveFile(transfer)) return false;
+    const bool synced = ::fsync(transfer.file) == 0;
+    const bool closed = ::close(transfer.file) == 0;
+    transfer.file = -1;
+    if (!synced || !closed) {
+        log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+    }
+    return synced && closed;
+}
+
+// A body that will not be used leaves no partial file behind.
+void discardSaveFile(Transfer& transfer) {
+    if (transfer.file >= 0) ::close(transfer.file);
+    transfer.file = -1;
+    if (!transfer.savePath.empty()) ::unlink(transfer.savePath.c_str());
+}
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (transfer->body.size() + bytes > transfer->settings.maxReplyBytes) {
+    if (transfer->received + bytes > transfer->limit) {
         transfer->tooLarge = true;
         return 0;  // anything but `bytes` stops the transfer
     }
+    transfer->received += bytes;
+    if (transfer->savesToFile()) {
+        if (writeToFile(*transfer, data, bytes)) return bytes;
+        transfer->writeFailed = true;
+        return 0;
+    }
     transfer->body.append(data, bytes);
+    transfer->held += bytes;
+    const std::size_t now = g_bufferedNow.fetch_add(bytes) + bytes;
+    std::size_t peak = g_bufferedPeak.load();
+    while (now > peak && !g_bufferedPeak.compare_exchange_weak(peak, now)) {
+    }
     return bytes;
 }
+
 
 TransferOutcome outcomeOf(Transfer& transfer, CURLcode code) {
     TransferOutcome outcome;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.httpStatus);
+    outcome.bytes = transfer.received;
+    if (transfer.savesToFile() && code == CURLE_OK && !closeSaveFile(transfer)) transfer.writeFailed = true;
+    if (transfer.writeFailed) {
+        outcome.error = NetworkError::WriteFailed;
+        outcome.message = "the file could not be stored";
+        return outcome;
+    }
     if (code == CURLE_OK) {
         if (outcome.httpStatus < 200 || outcome.httpStatus > 299) {
             outcome.error = NetworkError::HttpStatus;
             outcome.message = "the server answered " + std::to_string(outcome.httpStatus);
         }
         outcome.body = std::move(transfer.body);
+        if (transfer.savesToFile() && outcome.error == NetworkError::None) outcome.bodyFile = transfer.savePath;
         return outcome;
     }
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -143,9 +233,12 @@ struct NetworkService::Impl {
     std::thread worker;
     std::atomic<std::thread::id> workerId{};
     std::atomic<std::uint64_t> connections{0};
+    std::atomic<std::uint64_t> abandonments{0};  // how often abandonAll ran: immediate fetches stop
 
     // The worker's alone.
     std::vector<std::shared_ptr<Transfer>> active;
+    std::deque<std::shared_ptr<Transfer>> queued;  // held-in-memory replies waiting for a place
+    std::size_t bufferedRunning = 0;
 
     // Under the mutex.
     void ensureWorker() {
@@ -158,6 +251,7 @@ struct NetworkService::Impl {
     }
 
     void run();
+    void admit(std::vector<std::shared_ptr<Transfer>>& adds);
     void addToCurl(const std::shared_ptr<Transfer>& transfer);
     void removeFromCurl(Transfer& transfer);
     void finish(Transfer& transfer, CURLcode code);
@@ -183,7 +277,7 @@ void setTransferOptions(Transfer& t) {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, t.settings.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.settings.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.settings.maxReplyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limit));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
@@ -198,6 +292,7 @@ void NetworkService::Impl::addToCurl(const std::shared_ptr<Transfer>& transfer) 
     setTransferOptions(t);
     curl_multi_add_handle(multi, easy);
     active.push_back(transfer);
+    if (!t.savesToFile()) ++bufferedRunning;
     connections.fetch_add(1);
 }
 
@@ -206,11 +301,40 @@ void NetworkService::Impl::removeFromCurl(Transfer& transfer) {
     curl_multi_remove_handle(multi, transfer.easy);
     curl_easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
+    if (!transfer.savesToFile()) {
+        --bufferedRunning;
+        g_bufferedNow.fetch_sub(transfer.held);
+        transfer.held = 0;
+    }
+}
+
+// New transfers join the ones waiting; saved ones start at once, held ones
+// while there is room, in the order they were started.
+void NetworkService::Impl::admit(std::vector<std::shared_ptr<Transfer>>& adds) {
+    for (auto& transfer : adds) queued.push_back(std::move(transfer));
+    adds.clear();
+    std::deque<std::shared_ptr<Transfer>> waiting;
+    for (auto& transfer : queued) {
+        bool drop = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            drop = transfer->cancelled || transfer->stopCurl;
+        }
+        if (drop) continue;
+        const std::size_t room = std::max<std::size_t>(1, transfer->settings.maxBufferedTransfers);
+        if (transfer->savesToFile() || bufferedRunning < room) {
+            addToCurl(transfer);
+        } else {
+            waiting.push_back(std::move(transfer));
+        }
+    }
+    queued.swap(waiting);
 }
 
 void NetworkService::Impl::finish(Transfer& transfer, CURLcode code) {
     TransferOutcome outcome = outcomeOf(transfer, code);
     removeFromCurl(transfer);
+    if (transfer.savesToFile() && !outcome.succeeded()) discardSaveFile(transfer);
     std::lock_guard<std::mutex> lock(mutex);
     // A frame that gave up waiting has already ended it as a timeout.
     if (transfer.state == State::Running && !transfer.stopCurl) {
@@ -256,7 +380,7 @@ void NetworkService::Impl::run() {
                        adds.end());
             for (const auto& transfer : adds) transfer->state = State::Running;
         }
-        for (const auto& transfer : adds) addToCurl(transfer);
+        admit(adds);
         if (hasBatch) {
             handOverBatch(batch);
             std::lock_guard<std::mutex> lock(mutex);
@@ -274,6 +398,7 @@ void NetworkService::Impl::run() {
         }
         for (const auto& transfer : dropped) {
             removeFromCurl(*transfer);
+            if (transfer->savesToFile()) discardSaveFile(*transfer);
             active.erase(std::find(active.begin(), active.end(), transfer));
         }
 
@@ -289,10 +414,12 @@ void NetworkService::Impl::run() {
             active.erase(it);
             finish(*transfer, message->data.result);
         }
+        if (!queued.empty()) admit(adds);
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (const auto& transfer : active) removeFromCurl(*transfer);
     active.clear();
+    queued.clear();
 }
 
 NetworkService& NetworkService::instance() {
@@ -322,6 +449,7 @@ void NetworkService::shutdown() {
 }
 
 NetworkService::NetworkService() : impl_(std::make_unique<Impl>()) {
+    g_bufferedPeak.store(g_bufferedNow.load());
     if (!g_curlReady) log("NetworkService: libcurl did not start; every transfer will fail");
 }
 
@@ -347,15 +475,20 @@ NetworkSettings NetworkService::getSettings() const {
 }
 
 NetworkService::TransferId NetworkService::start(const std::string& url, Completion completion,
-                                                 TransferFailure refusal) {
+                                                 TransferFailure refusal, TransferOptions options) {
     auto transfer = std::make_shared<Transfer>();
     transfer->url = url;
     transfer->completion = std::move(completion);
+    if (!options.saveBeside.empty()) {
+        transfer->savePath = options.saveBeside + ".part-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(g_nextPart.fetch_add(1));
+    }
     const double now = Recorder::instance().now();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Transfer& t = *transfer;
     t.id = g_nextId.fetch_add(1);
     t.settings = impl_->settings;
+    t.limit = t.settings.replyLimits.of(options.kind);
     t.due = now + std::max(0.0, t.settings.latency);
     t.startBoundary = impl_->boundary;
     t.realDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(t.settings.totalTimeoutMs) +
@@ -375,10 +508,27 @@ NetworkService::TransferId NetworkService::start(const std::string& url, Complet
     return t.id;
 }
 
-TransferOutcome NetworkService::fetchNow(const std::string& url) {
+namespace {
+
+// Stops an immediate fetch once every transfer has been abandoned since it began.
+struct AbandonWatch {
+    const std::atomic<std::uint64_t>* abandonments;
+    std::uint64_t atStart;
+};
+
+int stopWhenAbandoned(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* watch = static_cast<const AbandonWatch*>(user);
+    return watch->abandonments->load() != watch->atStart ? 1 : 0;
+}
+
+}  // namespace
+
+TransferOutcome NetworkService::fetchNow(const std::string& url, ReplyKind kind) {
     Transfer t;
     t.url = url;
     t.settings = getSettings();
+    t.limit = t.settings.replyLimits.of(kind);
+    const AbandonWatch watch{&impl_->abandonments, impl_->abandonments.load()};
     const TransferFailure refusal = refusalOf(url, t.settings);
     if (refusal.error != NetworkError::None) {
         TransferOutcome refused;
@@ -394,10 +544,14 @@ TransferOutcome NetworkService::fetchNow(const std::string& url) {
         return failed;
     }
     setTransferOptions(t);
+    curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, stopWhenAbandoned);
+    curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &watch);
     impl_->connections.fetch_add(1);
     const CURLcode code = curl_easy_perform(t.easy);
     TransferOutcome outcome = outcomeOf(t, code);
     curl_easy_cleanup(t.easy);
+    g_bufferedNow.fetch_sub(t.held);
     return outcome;
 }
 
@@ -436,7 +590,9 @@ void NetworkService::deliverDue(double now) {
         while (t.state != State::Finished && !t.cancelled && !impl_->stopping) {
             if (impl_->changed.wait_until(lock, t.realDeadline) == std::cv_status::timeout &&
                 t.state != State::Finished && !t.cancelled) {
-                t.outcome = TransferOutcome{NetworkError::Timeout, 0, std::string(), "no answer within the timeout"};
+                t.outcome = TransferOutcome();
+                t.outcome.error = NetworkError::Timeout;
+                t.outcome.message = "no answer within the timeout";
                 t.state = State::Finished;
                 t.stopCurl = true;
                 impl_->wake();
@@ -449,7 +605,43 @@ void NetworkService::deliverDue(double now) {
     impl_->handOverPending = true;
     const std::uint64_t target = impl_->handOversDone + 1;
     impl_->wake();
-    impl_->changed.wait(lock, [&] { return impl_->handOversDone >= target || impl_->stopping; });
+    const NetworkSettings& settings = impl_->settings;
+    const auto limit = std::chrono::milliseconds(settings.connectTimeoutMs + settings.totalTimeoutMs) + kGrace;
+    if (!impl_->changed.wait_for(lock, limit, [&] { return impl_->handOversDone >= target || impl_->stopping; })) {
+        log("NetworkService: the completions of this frame still run after %lld ms; the frame goes on",
+            static_cast<long long>(limit.count()));
+    }
+}
+
+void NetworkService::abandonAll() {
+    std::vector<std::shared_ptr<Transfer>> dropped;  // let go of outside the lock
+    impl_->abandonments.fetch_add(1);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    for (auto it = impl_->transfers.begin(); it != impl_->transfers.end();) {
+        Transfer& t = *it->second;
+        t.cancelled = true;
+        t.stopCurl = true;
+        if (t.state == State::Handing) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(it->second);
+        it = impl_->transfers.erase(it);
+    }
+    impl_->wake();
+    impl_->changed.notify_all();
+}
+
+std::size_t NetworkService::bufferedBytesPeak() const { return g_bufferedPeak.load(); }
+
+bool NetworkService::awaitFinished(std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, limit, [&] {
+        for (const auto& entry : impl_->transfers) {
+            if (entry.second->state == State::Finished && !entry.second->cancelled) return true;
+        }
+        return false;
+    });
 }
 
 std::size_t NetworkService::pendingTransfers() const {

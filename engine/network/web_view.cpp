@@ -85,7 +85,7 @@ void WebView::fetch(const std::string& url, int historyIndex) {
         postToMainThread([link, serial, finished, text = std::move(outcome.body)] {
             if (link->view) link->view->loaded(serial, finished, text);
         });
-    });
+    }, {}, TransferOptions{ReplyKind::WebPage, std::string()});
 }
 
 void WebView::loaded(std::uint64_t serial, bool finished, const std::string& text) {

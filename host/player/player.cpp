@@ -1,6 +1,7 @@
 #include "host/player/player.h"
 
 #include <jni.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,10 +16,14 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ads/native_ads.h"
+#include "ads/native_ads_timer.h"
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_ads.h"
 #include "core/app_config.h"
@@ -144,16 +149,30 @@ bool wroteWhole(std::ostream& out) {
     return static_cast<bool>(out);
 }
 
-volatile sig_atomic_t g_stoppingSignal = 0;
+// Set by the signal handler on whichever thread the signal lands; a lock-free
+// atomic is safe there and between threads.
+std::atomic<int> g_stoppingSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
+// Posted by the signal handler (sem_post may be called there) for the watcher.
+sem_t g_stopPosted;
+// The network service lives until the run shuts it down; the watcher reaches it only meanwhile.
+std::mutex g_networkMutex;
 
-extern "C" void noteStoppingSignal(int signalNumber) { g_stoppingSignal = signalNumber; }
+extern "C" void noteStoppingSignal(int signalNumber) {
+    g_stoppingSignal = signalNumber;
+    sem_post(&g_stopPosted);
+}
 
 // While a run lasts, SIGINT and SIGTERM only note themselves, so the run can
 // stop at the next frame and clean up; the earlier handlers come back after.
+// A watcher thread then ends whatever a frame waits for (a transfer, a tick
+// of the native-ad timer), so that next frame comes at once.
 class StopSignals {
 public:
     StopSignals() {
         g_stoppingSignal = 0;
+        sem_init(&g_stopPosted, 0, 0);
+        watcher_ = std::thread([this] { watch(); });
         struct sigaction action {};
         action.sa_handler = noteStoppingSignal;
         sigemptyset(&action.sa_mask);
@@ -163,13 +182,40 @@ public:
     ~StopSignals() {
         sigaction(SIGINT, &previousInterrupt_, nullptr);
         sigaction(SIGTERM, &previousTerminate_, nullptr);
+        ending_ = true;
+        sem_post(&g_stopPosted);
+        watcher_.join();
+        sem_destroy(&g_stopPosted);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
+    void watch() {
+        while (sem_wait(&g_stopPosted) != 0 && errno == EINTR) {
+        }
+        if (ending_) return;
+        {
+            std::lock_guard<std::mutex> lock(g_networkMutex);
+            if (engine::NetworkService* network = engine::NetworkService::peekInstance()) network->abandonAll();
+        }
+        NativeAdsTimer::setClock(NativeAdsTimer::Clock::Manual);
+    }
+
+    std::thread watcher_;
+    std::atomic<bool> ending_{false};
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
+};
+
+// The native-ad timer ticks on the real clock only while a run with sound
+// lasts; afterwards it waits for frames again, however the run ends.
+class TimerClockInstallation {
+public:
+    TimerClockInstallation() = default;
+    ~TimerClockInstallation() { NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds); }
+    TimerClockInstallation(const TimerClockInstallation&) = delete;
+    TimerClockInstallation& operator=(const TimerClockInstallation&) = delete;
 };
 
 // Removes a recorder sink however the run ends.
@@ -215,6 +261,7 @@ public:
         network.downloader.reset();
         // The app's own downloads end with the run, as at a process's end.
         ZarvoCrossAds::resetState();
+        std::lock_guard<std::mutex> lock(g_networkMutex);
         engine::NetworkService::shutdown();
         if (server) server->stop();
     }
@@ -373,7 +420,8 @@ std::string usage() {
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
            "  --online          the Java part answers as a phone with a connection (internet check, its\n"
            "                    synchronous fetches, ads ready); default: as one without\n"
-           "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
+           "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second;\n"
+           "                    network outcomes and the native-ad timer follow the real clock, as on a phone\n"
            "                    (without a device: one log line, silent, still in real time)\n"
            "\n"
            "Packs and pictures that cannot be loaded are told on standard error, one line each, and so\n"
@@ -665,7 +713,13 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
     settings.offline = serverBase.empty();
     settings.latency = options.latency;
+    // With sound (and in a window) the run goes at the pace of real time, as
+    // on a phone: no frame waits for the network or for the native-ad timer.
+    settings.realTimeClock = options.sound;
     engine::NetworkService::instance().setSettings(settings);
+    // Until the launch has started the native-ad client afresh, its timer ticks only at frames.
+    NativeAdsTimer::setClock(NativeAdsTimer::Clock::VirtualSeconds);
+    const TimerClockInstallation timerClock;
 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
@@ -697,6 +751,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     engine::Application* app = engine::Application::getInstance();
     app->contextAttributes();
     const bool launched = app->launch();
+    if (options.sound) NativeAdsTimer::setClock(NativeAdsTimer::Clock::RealSeconds);
     // What launch recorded of the window, for the trace.
     engine::Recorder::instance().record(
         engine::TraceKind::kLaunch, {{"result", launched},
@@ -750,7 +805,8 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     // A trace or summary cut short (a full disk, /dev/full) is no result.
     const bool traceWritten = !trace || wroteWhole(*trace);
     const bool summaryWritten = !options.summary || wroteWhole(summaryOut);
-    if (g_stoppingSignal != 0) return 128 + g_stoppingSignal;
+    const int signalNumber = g_stoppingSignal;
+    if (signalNumber != 0) return 128 + signalNumber;
     if (!traceWritten) {
         errors << "player: cannot write the trace to "
                << (traceFile ? engine::terminalText(options.traceFile) : std::string("standard output")) << "\n";

@@ -10,13 +10,17 @@
 // stands still while drawing is stopped. Files and folders the options name
 // are checked before the app starts; a temporary writable folder is removed
 // when the run ends, also when SIGINT or SIGTERM stops it (the run then ends
-// at the next frame and returns 128 + the signal). Packs and pictures that
+// at the next frame, abandoning any transfer or native-ad tick that frame
+// waits for, and returns 128 + the signal). Packs and pictures that
 // cannot be loaded are told on the error stream, one line each.
 //
 // The network is off unless --server URL (every server base at one server)
 // or --serve DIR (a local server over the folder, on 127.0.0.1) says
 // otherwise; network outcomes come --latency virtual seconds after their
-// start, at a frame start, so a run's trace repeats. The Java part answers
+// start, at a frame start, so a run's trace repeats. With --sound (and
+// --window) the run follows real time as a phone does: outcomes come at the
+// first frame after they arrive and the native-ad timer ticks on the real
+// clock, so no frame waits for either. The Java part answers
 // as a phone without a connection unless --online says it has one.
 #pragma once
 

@@ -131,6 +131,27 @@ bool LoopbackServer::start(int port, std::string& error) {
             ++requests_;
         }
         const Fault fault = faultFor(request.path);
+        if (fault == Fault::Hold) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const std::uint64_t release = releases_;
+            ++held_;
+            heldChanged_.notify_all();
+            const bool released = heldChanged_.wait_for(lock, kLongestHang, [&] { return stopped_ || releases_ != release; });
+            --held_;
+            if (stopped_ || !released) {
+                response.status = 503;
+                return;
+            }
+        }
+        if (fault == Fault::Endless) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](std::size_t, httplib::DataSink& sink) {
+                                                      static const std::string chunk(64 * 1024, '\0');
+                                                      if (isStopped()) return false;
+                                                      return sink.write(chunk.data(), chunk.size());
+                                                  });
+            return;
+        }
         if (fault == Fault::Hang || fault == Fault::Late) {
             std::unique_lock<std::mutex> lock(mutex_);
             const std::chrono::milliseconds wait = fault == Fault::Hang ? kLongestHang : kLate;
@@ -183,6 +204,27 @@ bool LoopbackServer::start(int port, std::string& error) {
     return true;
 }
 
+void LoopbackServer::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++releases_;
+        for (auto& fault : faults_) {
+            if (fault.second == Fault::Hold) fault.second = Fault::None;
+        }
+    }
+    heldChanged_.notify_all();
+}
+
+bool LoopbackServer::awaitHeld(std::size_t count, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return heldChanged_.wait_for(lock, limit, [&] { return held_ >= count; });
+}
+
+bool LoopbackServer::isStopped() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stopped_;
+}
+
 void LoopbackServer::stop() {
     if (!server_) return;
     {
@@ -190,6 +232,7 @@ void LoopbackServer::stop() {
         stopped_ = true;
     }
     stopping_.notify_all();
+    heldChanged_.notify_all();
     server_->stop();
     if (listener_.joinable()) listener_.join();
     server_.reset();

@@ -8,7 +8,9 @@
 // A path can be told to misbehave instead: answer 404, hang (answer nothing
 // until the server stops, so a client's timeout ends it), cut the body short
 // (announce the whole length, send half, close), or answer late (after a
-// fifth of a second). `refusingUrl` gives an address whose connections are
+// fifth of a second), hold its answer until the test releases it (`release`),
+// or answer with an endless body (`Endless`: zeros without a length, until
+// the client stops reading). `refusingUrl` gives an address whose connections are
 // refused. In ".json", ".html" and ".txt" files the text "{{base}}" is served
 // as the server's own base address, so a fixture reply can point at pictures
 // on the same server whatever its port.
@@ -18,8 +20,10 @@
 // (and the destructor) ends hanging and late answers first.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,7 +38,7 @@ namespace host {
 
 class LoopbackServer {
 public:
-    enum class Fault { None, NotFound, Hang, CutShort, Late };
+    enum class Fault { None, NotFound, Hang, CutShort, Late, Hold, Endless };
 
     explicit LoopbackServer(std::string folder);
     ~LoopbackServer();
@@ -59,12 +63,19 @@ public:
     // Requests received so far, served or not.
     std::size_t requestCount() const;
 
+    // Lets every held answer go out (and later requests of a held path go
+    // out at once, until the fault is set again).
+    void release();
+    // Waits until `count` requests are held, at most `limit`; true when they are.
+    bool awaitHeld(std::size_t count, std::chrono::milliseconds limit);
+
     // An address on this machine where nothing listens: a port bound but not
     // listening, kept while the server lives, so a connection is refused.
     std::string refusingUrl();
 
 private:
     Fault faultFor(const std::string& path) const;
+    bool isStopped() const;
     // Full path of the file a request path names; empty when none.
     std::string fileFor(const std::string& requestPath) const;
 
@@ -77,9 +88,12 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
+    std::condition_variable heldChanged_;
     bool stopped_ = false;
     std::map<std::string, Fault> faults_;
     std::size_t requests_ = 0;
+    std::size_t held_ = 0;
+    std::uint64_t releases_ = 0;
 };
 
 }  // namespace host

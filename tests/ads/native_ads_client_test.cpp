@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads_fixture.h"
@@ -485,6 +488,42 @@ TEST_F(NativeAdsClientTest, HandlersOfAnAbandonedRequestChangeNothing) {
     EXPECT_FALSE(s.adsReady);
     EXPECT_FALSE(s.nativeLoaded);
     EXPECT_EQ(s.location, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NativeAdsClientTest, OnAPhonesClockTheSynchronousFetchesRunOnTheTimerThreadOnly) {
+    serveGoodAdvertisement();
+    changeNetwork([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+    JavaPartStandin::setInternetAccess(true);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<std::string> fetchedOn;
+    engine::StandinJava::instance().defineMethod(
+        java_classes::kDeviceWrapper, "getStringFromURL", "(Ljava/lang/String;)Ljava/lang/String;", [&](engine::StandinCall&) {
+            const bool onMain = std::this_thread::get_id() == mainThread;
+            const bool onWorker = engine::NetworkService::instance().isWorkerThread();
+            std::lock_guard<std::mutex> lock(mutex);
+            fetchedOn.push_back(onMain ? "main" : onWorker ? "network worker" : "beside");
+            return engine::StandinValue::text(adReply());
+        });
+    auto fetches = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return fetchedOn;
+    };
+    startClient();
+    NativeAdsTimer::setClock(NativeAdsTimer::Clock::RealSeconds);  // ticks from a second on, none a request yet
+    NativeAds::downloadAds();  // as a placement that finds nothing ready does, on the main thread
+    // Frames run on, as a phone's do, until the icon has come and the held reply is refilled.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((NativeAds::status().offlineMode || fetches().size() < 2) && std::chrono::steady_clock::now() < giveUp) {
+        frames(1);
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(NativeAds::status().offlineMode);
+    EXPECT_EQ(fetches(), (std::vector<std::string>{"beside", "beside"}));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(DownloaderTest, EachOutcomeEndsTheTaskOnceThroughItsHandler) {
         {"reply over the size limit",
          [&] {
              serve("/big.json", std::string(64, 'x'));
-             changeSettings([](engine::NetworkSettings& s) { s.maxReplyBytes = 8; });
+             changeSettings([](engine::NetworkSettings& s) { s.replyLimits.picture = 8; });
              return url("/big.json");
          },
          "ad.json", true, "too_large", 200, oldText},
@@ -136,7 +136,9 @@ TEST_F(DownloaderTest, EachOutcomeEndsTheTaskOnceThroughItsHandler) {
         EXPECT_EQ(fs::exists(target) ? readText(target) : std::string(), c.fileAfter);
         // No half-written file is left beside the target.
         for (const auto& entry : fs::recursive_directory_iterator(writable)) {
-            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(".tmp") == std::string::npos && name.find(".part-") == std::string::npos)
+                << entry.path();
         }
         if (c.outcome == "address" || c.outcome == "target" || c.outcome == "offline") {
             EXPECT_EQ(server->requestCount(), requestsBefore) << "refused before any connection";

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -244,6 +246,148 @@ TEST_F(NetworkServiceTest, AnImmediateFetchWaitsForNoFrame) {
     });
     frames(1);
     EXPECT_EQ(fetched, "b");
+}
+
+}  // namespace
+}  // namespace network_testing
+
+namespace network_testing {
+namespace {
+
+// The files left in a folder, below it.
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+constexpr std::chrono::seconds kPatience{10};
+
+TEST_F(NetworkServiceTest, OnARealTimeClockAHeldReplyLetsFramesRunAndComesAtAFrameStart) {
+    serve("/icon.png", "picture");
+    server->setFault("/icon.png", Fault::Hold);
+    changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+    Notebook heard;
+    engine::Downloader downloader;
+    downloader.setOnFileTaskSuccess([&](const engine::DownloadTask& task) { heard.note(heardNow("success", task.identifier)); });
+    downloader.createDownloadFileTask(url("/icon.png"), "adicon3.png", "icon");
+    ASSERT_TRUE(server->awaitHeld(1, kPatience));
+
+    frames(30);  // each returns while the reply is held
+    EXPECT_EQ(heard.size(), 0u);
+    EXPECT_FALSE(fs::exists(inWritable("adicon3.png")));
+
+    server->release();
+    ASSERT_TRUE(network().awaitFinished(kPatience));
+    EXPECT_EQ(heard.size(), 0u) << "outcomes wait for a frame start";
+    const double frameStart = director->getTotalTime();
+    frames(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard.all()[0].time, frameStart, 1e-9);
+    EXPECT_EQ(readText(inWritable("adicon3.png")), "picture");
+}
+
+TEST_F(NetworkServiceTest, AbandoningEveryTransferReleasesAWaitingFrameAndKeepsNoPartialFile) {
+    serve("/icon.png", "picture");
+    server->setFault("/icon.png", Fault::Hold);
+    server->setFault("/endless.png", Fault::Endless);
+    Notebook heard;
+    engine::Downloader downloader;
+    downloader.setOnFileTaskSuccess([&](const engine::DownloadTask& task) { heard.note(heardNow("success", task.identifier)); });
+    downloader.setOnTaskError([&](const engine::DownloadTask& task, const engine::TransferFailure& failure) {
+        heard.note(heardNow(engine::networkErrorName(failure.error), task.identifier));
+    });
+    downloader.createDownloadFileTask(url("/icon.png"), "adicon3.png", "held");
+    downloader.createDownloadFileTask(url("/endless.png"), "internal/endless.png", "endless");
+    // As a stop signal's watcher does, while the frame waits on the virtual clock.
+    std::thread watcher([&] {
+        if (server->awaitHeld(1, kPatience)) network().abandonAll();
+    });
+    frames(1);
+    watcher.join();
+    frames(2);
+    EXPECT_EQ(heard.size(), 0u);
+    EXPECT_EQ(network().pendingTransfers(), 0u);
+    engine::NetworkService::shutdown();
+    EXPECT_EQ(filesIn(writable), std::vector<std::string>{});
+}
+
+TEST_F(NetworkServiceTest, AFrameWaitsForACompletionThatBlocksOnlyABoundedTime) {
+    // The shortest timeouts: the frame waits those and the grace, about two seconds.
+    changeSettings([](engine::NetworkSettings& s) {
+        s.offline = true;
+        s.connectTimeoutMs = 1;
+        s.totalTimeoutMs = 1;
+    });
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> ran{false};
+    network().start(url("/a.json"), [&ran, released](engine::TransferOutcome&) {
+        ran = true;
+        released.wait();
+    });
+    frames(1);  // returns while the completion still blocks
+    EXPECT_TRUE(ran);
+    release.set_value();
+}
+
+TEST_F(NetworkServiceTest, EachKindOfReplyHasItsOwnLimit) {
+    const std::string body(100, 'x');
+    serve("/reply", body);
+    const engine::ReplyKind kinds[] = {engine::ReplyKind::Picture, engine::ReplyKind::Catalogue,
+                                       engine::ReplyKind::AdReply, engine::ReplyKind::WebPage};
+    for (engine::ReplyKind tight : kinds) {
+        SCOPED_TRACE(static_cast<int>(tight));
+        changeSettings([&](engine::NetworkSettings& s) {
+            s.replyLimits = engine::ReplyLimits();
+            if (tight == engine::ReplyKind::Picture) s.replyLimits.picture = body.size() - 1;
+            if (tight == engine::ReplyKind::Catalogue) s.replyLimits.catalogue = body.size() - 1;
+            if (tight == engine::ReplyKind::AdReply) s.replyLimits.adReply = body.size() - 1;
+            if (tight == engine::ReplyKind::WebPage) s.replyLimits.webPage = body.size() - 1;
+        });
+        std::vector<std::string> outcomes(4);
+        for (std::size_t i = 0; i < 4; ++i) {
+            network().start(url("/reply"), [&outcomes, i](engine::TransferOutcome& outcome) {
+                outcomes[i] = engine::networkErrorName(outcome.error);
+            }, {}, engine::TransferOptions{kinds[i], std::string()});
+        }
+        frames(1);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(outcomes[i], kinds[i] == tight ? "too_large" : "none") << i;
+    }
+}
+
+TEST_F(NetworkServiceTest, ManyOversizedBodiesAtOnceKeepMemoryWithinTheLimits) {
+    // A catalogue's 25 pictures, each answering without end.
+    server->setFault("", Fault::Endless);
+    constexpr std::size_t kPictureLimit = 256 * 1024;
+    constexpr std::size_t kReplyLimit = 64 * 1024;
+    constexpr std::size_t kHeldAtOnce = 4;
+    changeSettings([&](engine::NetworkSettings& s) {
+        s.replyLimits.picture = kPictureLimit;
+        s.replyLimits.adReply = kReplyLimit;
+        s.maxBufferedTransfers = kHeldAtOnce;
+    });
+    Notebook heard;
+    engine::Downloader downloader;
+    downloader.setOnTaskError([&](const engine::DownloadTask& task, const engine::TransferFailure& failure) {
+        heard.note(heardNow(engine::networkErrorName(failure.error), task.identifier));
+    });
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "internal/unit_icon_ads" + std::to_string(i) + "_ads.png";
+        downloader.createDownloadFileTask(url("/p" + std::to_string(i) + ".png"), name, name);
+        engine::HttpClient::getInstance().send({url("/r" + std::to_string(i)), "reply", [&](const engine::HttpResponse& r) {
+                                                    heard.note(heardNow(engine::networkErrorName(r.error)));
+                                                }});
+    }
+    frames(1);
+    ASSERT_EQ(heard.size(), 50u);
+    for (const Heard& h : heard.all()) EXPECT_EQ(h.what, "too_large");
+    // Pictures go to disk as they come; replies held in memory are capped in size and number.
+    EXPECT_LE(network().bufferedBytesPeak(), kHeldAtOnce * kReplyLimit);
+    EXPECT_GT(network().bufferedBytesPeak(), 0u);
+    EXPECT_EQ(filesIn(writable), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/native_ads_timer.h"
 #include "engine/audio/simple_audio_player.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
+#include "host/test_server/loopback_server.h"
 #include "support/player_test.h"
 
 namespace player {
@@ -170,6 +172,21 @@ TEST_F(PlayerNetworkTest, ServerTextReachesTheSummaryEscaped) {
     json << in.rdbuf();
     EXPECT_NE(json.str().find(R"("text":"unit name \"icon\n   3.000  url  javascript:alert(1)\u001b\" cannot name)"),
               std::string::npos);
+}
+
+TEST_F(PlayerNetworkTest, WithSoundNoFrameWaitsForRepliesTheServerHolds) {
+    host::LoopbackServer server((folder / "served").string());
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    server.setFault("", host::LoopbackServer::Fault::Hold);
+    // In real time, as on a phone: the run reaches its end while every reply is held.
+    const std::vector<std::string> lines = networkLines({"--sound", "--server", server.baseUrl()});
+    server.release();
+    EXPECT_EQ(NativeAdsTimer::clock(), NativeAdsTimer::Clock::VirtualSeconds) << "real seconds only while the run lasts";
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(lines.size(), 4u) << all;
+    for (const std::string& line : lines) EXPECT_NE(line.find(R"("op":"start")"), std::string::npos) << line;
 }
 
 TEST_F(PlayerNetworkTest, ServeRefusesAFolderThatIsNotThere) {

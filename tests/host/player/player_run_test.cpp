@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/custom_var.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "host/player/player.h"
+#include "host/test_server/loopback_server.h"
 #include "support/player_test.h"
 
 namespace player {
@@ -493,6 +495,36 @@ TEST_F(PlayerRunTest, ASignalStopsTheRunAndTheTemporaryFolderStillGoes) {
     struct sigaction now {};
     sigaction(SIGTERM, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST_F(PlayerRunTest, ASignalWhileAFrameWaitsForAHeldReplyAbandonsItAndEndsTheRun) {
+    fs::create_directories(folder_ / "served");
+    host::LoopbackServer server((folder_ / "served").string());
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    server.setFault("/held", host::LoopbackServer::Fault::Hold);
+    // On the virtual clock the frame after the request waits for it; the signal comes meanwhile.
+    std::thread signaller([&] {
+        if (server.awaitHeld(1, std::chrono::seconds(20))) raise(SIGTERM);
+    });
+    Script script;
+    ASSERT_TRUE(parseScript("0.5 get /held\n", script, error)) << error;
+    const std::string base = server.baseUrl();
+    const char* argv[] = {"player", "--until", "30", "--server", base.c_str()};
+    Options options;
+    ASSERT_TRUE(parseOptions(5, const_cast<char**>(argv), options, error)) << error;
+    std::ostringstream summary;
+    EXPECT_EQ(run(options, script, summary), 128 + SIGTERM);
+    signaller.join();
+    server.release();
+    EXPECT_NEAR(director->getTotalTime(), 0.5 + kFrame, 2 * kFrame);
+    bool started = false;
+    for (const auto& event : engine::Recorder::instance().events("http")) {
+        if (event.str("url").find("/held") == std::string::npos) continue;
+        started = started || event.str("op") == "start";
+        EXPECT_NE(event.str("op"), "end") << "the held transfer is abandoned, not handed over";
+    }
+    EXPECT_TRUE(started);
 }
 
 TEST_F(PlayerRunTest, ATemporaryWritableFolderIsRemovedWhenTheRunEnds) {
