@@ -91,7 +91,7 @@ bool openSaveFile(Transfer& transfer) {
     std::filesystem::create_directories(std::filesystem::path(transfer.savePath).parent_path(), ec);
     transfer.file = ::open(transfer.savePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (transfer.file < 0) {
-        log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+        logWarning("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
         return false;
     }
     return true;
@@ -103,7 +103,7 @@ bool writeToFile(Transfer& transfer, const char* data, std::size_t bytes) {
         const ssize_t written = ::write(transfer.file, data, bytes);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+            logWarning("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
             return false;
         }
         data += written;
@@ -119,7 +119,7 @@ bool closeSaveFile(Transfer& transfer) {
     const bool closed = ::close(transfer.file) == 0;
     transfer.file = -1;
     if (!synced || !closed) {
-        log("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
+        logWarning("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
     }
     return synced && closed;
 }

@@ -202,7 +202,7 @@ TEST_F(NetworkServiceTest, AnImmediateFetchKeepsTheServicesRules) {
     struct Case {
         const char* name;
         std::string address;
-        std::size_t maxReplyBytes;
+        std::size_t adReplyLimit;
         bool offline;
         const char* outcome;
         std::string body;
@@ -219,7 +219,7 @@ TEST_F(NetworkServiceTest, AnImmediateFetchKeepsTheServicesRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         changeSettings([&](engine::NetworkSettings& s) {
-            s.maxReplyBytes = c.maxReplyBytes;
+            s.replyLimits.adReply = c.adReplyLimit;
             s.offline = c.offline;
         });
         const std::uint64_t before = network().connectionsStarted();
@@ -312,6 +312,18 @@ TEST_F(NetworkServiceTest, AbandoningEveryTransferReleasesAWaitingFrameAndKeepsN
     EXPECT_EQ(network().pendingTransfers(), 0u);
     engine::NetworkService::shutdown();
     EXPECT_EQ(filesIn(writable), std::vector<std::string>{});
+}
+
+TEST_F(NetworkServiceTest, AbandoningEveryTransferEndsAnImmediateFetchUnderWay) {
+    serve("/a.json", "{}");
+    server->setFault("/a.json", Fault::Hold);
+    engine::TransferOutcome outcome;
+    std::thread fetcher([&] { outcome = network().fetchNow(url("/a.json")); });
+    ASSERT_TRUE(server->awaitHeld(1, kPatience));
+    network().abandonAll();
+    fetcher.join();  // well before the reply or the timeouts
+    server->release();
+    EXPECT_FALSE(outcome.succeeded());
 }
 
 TEST_F(NetworkServiceTest, AFrameWaitsForACompletionThatBlocksOnlyABoundedTime) {

@@ -131,10 +131,12 @@ TEST_F(PlayerOutputsTest, AWritableFolderItCannotWriteIsToldOnceAndEachFailedWri
     int times = 0;
     for (const std::string& line : linesOf(run.err)) times += line == told;
     EXPECT_EQ(times, 1) << run.err;
-    EXPECT_NE(run.out.find("  log  engine: FileUtils: cannot make the folder of \"" + writable.string() +
-                           "/internal/ZRVAds.json\": Permission denied\n"),
+    // A download is written to a temporary file beside its target as it arrives.
+    EXPECT_NE(run.out.find("  log  engine: NetworkService: cannot write \"" + writable.string() +
+                           "/internal/ZRVAds.json.part-"),
               std::string::npos)
         << run.out;
+    EXPECT_NE(run.out.find("\": Permission denied\n"), std::string::npos) << run.out;
 }
 
 TEST_F(PlayerOutputsTest, AnAssetFolderItMayNotReadIsToldAsUnreadable) {
