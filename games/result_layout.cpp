@@ -50,8 +50,8 @@ std::vector<std::string> checkResultLayout(const ResultLayout& layout) {
     for (const ResultPicture* picture : {&layout.background, &layout.resultsPanel, &layout.resultsTitle,
                                          &layout.scorePanel, &layout.scorePicture, &layout.replayButton,
                                          &layout.menuButton}) {
-        if (!named(picture->picture)) problem("a picture without a name");
-        if (!inWindow(picture->position)) problem(std::string(picture->picture ? picture->picture : "?") + " outside the window");
+        if (!named(picture->name)) problem("a picture without a name");
+        if (!inWindow(picture->place)) problem(std::string(picture->name ? picture->name : "?") + " outside the window");
     }
     for (std::size_t k = 0; k < layout.games.size(); ++k) {
         if (!named(layout.games[k].icon) || !named(layout.games[k].screen)) {

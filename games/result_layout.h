@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace games {
 
-struct ResultPicture {
-    const char* picture;
-    engine::Vec2 position;
-};
+using ResultPicture = screen_kit::Picture;
 
 struct ResultTimings {
     double firstStar;           // star 1 pops this long after the opening starts
