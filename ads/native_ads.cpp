@@ -31,6 +31,9 @@ const char* const kLocationFile = "location.json";
 const char* const kIgnoreLocation = "IGNORE_LOCATION";
 // A held reply this short holds no advertisement.
 constexpr std::size_t kShortestReply = 14;
+// The ribbon shows the icon at a third of its size or less: a larger icon is
+// refused before it is decoded.
+constexpr int kMostIconPixelsASide = 2048;
 
 using Lock = std::unique_lock<std::mutex>;
 
@@ -176,14 +179,14 @@ void onIconFailedLocked(ClientState& s) {
 void onIcon(unsigned long long serial, const engine::DownloadTask& task) {
     ClientState& s = clientState();
     // Only a picture the engine can show makes the advertisement go online.
-    engine::Size size;
-    const bool picture = engine::readImageSize(inWritable(task.identifier), size);
+    const engine::DownloadedPicture picture =
+        engine::checkDownloadedPicture(inWritable(task.identifier), kMostIconPixelsASide);
     bool askLocation = false;
     {
         Lock lock(s.mutex);
         if (!isCurrent(s, serial)) return;
-        if (!picture) {
-            note(engine::LogPriority::Warn, std::string("the icon \"") + task.requestURL + "\" is not a picture; showing the offline advertisement");
+        if (!picture.acceptable) {
+            note(engine::LogPriority::Warn, std::string("the icon \"") + task.requestURL + "\" " + picture.refusal + "; showing the offline advertisement");
             onIconFailedLocked(s);
             return;
         }
@@ -378,6 +381,15 @@ void NativeAds::downloadParseSuccess() {
         s.parsedTitle = reply.title;
         s.parsedAdvertiserName = reply.advertiserName;
     }
+    if (!reply.cutKeys.empty()) {
+        native_ads::note(engine::LogPriority::Warn, "the ad reply's texts are cut at " +
+                                                        std::to_string(native_ads::kLongestText) + " bytes: " + reply.cutKeys);
+    }
+    if (reply.missingKeys.empty() && !reply.refusedKeys.empty()) {
+        native_ads::note(engine::LogPriority::Warn, "the ad reply's addresses cannot be fetched (not http or https, or too long): " +
+                                                        reply.refusedKeys + " showing the offline advertisement");
+        downloadParseFailed();
+    }
     if (!reply.missingKeys.empty()) {
         native_ads::note(engine::LogPriority::Warn, std::string("the ad reply lacks usable keys: ") + reply.missingKeys + " showing the offline advertisement");
         downloadParseFailed();
@@ -475,8 +487,12 @@ engine::Sprite* NativeAds::getAdvertiserIcon() {
     Lock lock(s.mutex);
     if (!s.offlineMode) {
         const std::string path = native_ads::inWritable(native_ads::iconFileName(s.refreshCounter));
+        // Judged again: the file may have been replaced since it arrived.
         engine::Sprite* icon =
-            engine::FileUtils::getInstance()->isFileExist(path) ? engine::Sprite::create(path) : nullptr;
+            engine::FileUtils::getInstance()->isFileExist(path) &&
+                    engine::checkDownloadedPicture(path, native_ads::kMostIconPixelsASide).acceptable
+                ? engine::Sprite::create(path)
+                : nullptr;
         if (icon) {
             icon->setScale(0.33f);
             s.isShowingOnlineAds = true;

@@ -1,5 +1,6 @@
 #include "ads/native_ads_reply.h"
 
+#include "ads/json_reply.h"
 #include "ads/web_address.h"
 
 #include <rapidjson/document.h>
@@ -27,39 +28,10 @@ const Key kKeys[] = {
     {"displayed_advertiser", &AdReply::advertiserName, Kind::Text},
 };
 
-// Deepest nesting of arrays and objects taken; the parser recurses once a level.
-constexpr int kDeepestNesting = 32;
-
-// Whether the brackets outside strings nest no deeper than the limit. Only a
-// lexical scan: what it lets through, the parser still checks whole.
-bool nestsWithin(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-// Too deep a reply is no reply: it could exhaust the stack. The text need
-// not end in a NUL byte.
+// One JSON document with an object at its root; a reply is read as every
+// server reply is (json_reply.h).
 bool parseObject(const std::string& text, rapidjson::Document& document) {
-    if (!nestsWithin(text, kDeepestNesting)) return false;
-    document.Parse(text.data(), text.size());
-    return !document.HasParseError() && document.IsObject();
+    return json_reply::parse(text, document) && document.IsObject();
 }
 
 const rapidjson::Value* itemsOf(const rapidjson::Document& document) {
@@ -68,16 +40,31 @@ const rapidjson::Value* itemsOf(const rapidjson::Document& document) {
     return &items->value;
 }
 
-bool usable(const rapidjson::Value& value, Kind kind, std::string& out) {
+// Where a text longer than `limit` bytes is cut: at `limit`, or before the
+// UTF-8 character that `limit` would split.
+std::size_t cutPoint(const std::string& text, std::size_t limit) {
+    std::size_t at = limit;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+// A key the entry holds as a string goes into its member; an address that
+// cannot be fetched is refused (named in `refusedKeys`), a text beyond the
+// bound is kept cut (named in `cutKeys`). False only for a value that is no string.
+bool take(const rapidjson::Value& value, const Key& key, AdReply& reply) {
     if (!value.IsString()) return false;
     std::string text(value.GetString(), value.GetStringLength());
-    const bool tooLongOrNoAddress = kind == Kind::Address
-                                        ? text.size() > kLongestAddress || !web_address::isWebAddress(text)
-                                        : text.size() > kLongestText;
-    if (tooLongOrNoAddress) {
-        return false;
+    const std::string named = std::string(key.name) + ". ";
+    if (key.kind == Kind::Address) {
+        if (text.size() > kLongestAddress || !web_address::isWebAddress(text)) {
+            reply.refusedKeys += named;
+            return true;
+        }
+    } else if (text.size() > kLongestText) {
+        text.resize(cutPoint(text, kLongestText));
+        reply.cutKeys += named;
     }
-    out = std::move(text);
+    reply.*key.value = std::move(text);
     return true;
 }
 
@@ -107,7 +94,7 @@ AdReply readAdReply(const std::string& text) {
         bool found = false;
         if (entry.IsObject()) {
             const auto member = entry.FindMember(key.name);
-            found = member != entry.MemberEnd() && usable(member->value, key.kind, reply.*key.value);
+            found = member != entry.MemberEnd() && take(member->value, key, reply);
         }
         if (!found) reply.missingKeys += std::string(key.name) + ". ";
     }

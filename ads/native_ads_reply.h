@@ -1,11 +1,13 @@
 // The native-ad server's reply and the geo-location reply, read from text.
 //
 // The rule that matters: nothing in a reply is trusted. Every value's type
-// is checked before use; a value of the wrong type counts as missing, and so
-// do an address that is not http or https and a text longer than the ribbon
-// could ever show. A root that is not an object is a failed parse. Nothing
-// here asserts, throws or reads past what the reply holds. Pure functions:
-// any thread.
+// is checked before use; a value of the wrong type counts as missing. A key
+// the reply holds is never called missing: an address that is not http or
+// https is refused (named apart, its member left empty), a text beyond a
+// generous bound is kept, cut there. A reply is one JSON document
+// (json_reply.h); a root that is not an object is a failed parse. Nothing here
+// asserts, throws or reads past what the reply holds. Pure functions: any
+// thread.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +15,10 @@
 
 namespace native_ads {
 
-// Longest advertiser name or advertisement text taken (bytes).
-constexpr std::size_t kLongestText = 1024;
+// Longest advertiser name or advertisement text kept (bytes); a longer one
+// is cut there, before a whole UTF-8 character. The ribbon's label box bounds
+// what is drawn; this only bounds what is held.
+constexpr std::size_t kLongestText = 64 * 1024;
 // Longest icon, click or impression address taken (bytes).
 constexpr std::size_t kLongestAddress = 2048;
 
@@ -31,12 +35,17 @@ struct AdReply {
     std::string clickUrl;        // "click_url"
     std::string title;           // "title"
     std::string advertiserName;  // "displayed_advertiser"
-    // Each missing or unusable key with ". " after it, in the order above:
-    // "creative_url. title. ".
+    // Each key the entry lacks (or holds as no string) with ". " after it, in
+    // the order above: "creative_url. title. ".
     std::string missingKeys;
+    // Addresses the entry holds that cannot be fetched (not http or https, or
+    // longer than kLongestAddress), in the same form.
+    std::string refusedKeys;
+    // Texts kept cut at kLongestText, in the same form.
+    std::string cutKeys;
 
     bool isRead() const { return status == Status::Read; }
-    bool isComplete() const { return isRead() && missingKeys.empty(); }
+    bool isComplete() const { return isRead() && missingKeys.empty() && refusedKeys.empty(); }
 };
 
 // The reply's root is an object with an "items" array (entries or not).

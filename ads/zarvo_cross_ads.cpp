@@ -19,7 +19,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/image_header.h"
-#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
 
 namespace {
@@ -28,6 +27,9 @@ const char* const kTag = "ZarvoCrossAds";
 const char* const kCatalogueFile = "internal/ZRVAds.json";
 const char* const kCatalogueId = "ZRVAds.json";
 const char* const kPictureFolder = "internal/";
+// The largest use of a unit's picture is the interstitial, which fills the
+// window: a larger picture is refused before it is decoded.
+constexpr int kMostPicturePixelsASide = 4096;
 const char* const kRetryClockKey = "ZarvoCrossAds.retryClock";
 
 struct Slot {
@@ -325,26 +327,27 @@ std::string ZarvoCrossAds::picturePath(const std::string& name) {
     return engine::FileUtils::getInstance()->getWritablePath() + kPictureFolder + cross_ads::pictureFileName(name);
 }
 
-bool ZarvoCrossAds::isLoaded(std::string name) {
-    const std::string path = picturePath(name);
-    if (path.empty()) return false;
+namespace {
+// A file that is no picture would give the views a 0 x 0 sprite to scale, and
+// one of any size would be drawn at its own size.
+bool isShowablePicture(const std::string& path) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path) || files->getFileSize(path) <= 0) return false;
-    // A file that is no picture would give the views a 0 x 0 sprite to scale.
-    engine::Size size;
-    return engine::readImageSize(path, size) && size.width > 0 && size.height > 0;
+    // A 0-byte file is not loaded.
+    if (path.empty() || !files->isFileExist(path) || files->getFileSize(path) <= 0) return false;
+    const engine::DownloadedPicture picture = engine::checkDownloadedPicture(path, kMostPicturePixelsASide);
+    if (!picture.acceptable) {
+        log(engine::LogPriority::Warn, "the picture \"" + path + "\" " + picture.refusal + "; it is not shown");
+    }
+    return picture.acceptable;
 }
+}  // namespace
+
+bool ZarvoCrossAds::isLoaded(std::string name) { return isShowablePicture(picturePath(name)); }
 
 engine::Sprite* ZarvoCrossAds::getSprite(std::string name) {
     const std::string path = picturePath(name);
-    engine::Sprite* sprite = nullptr;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    // A 0-byte file is not loaded.
-    if (!path.empty() && files->isFileExist(path) && files->getFileSize(path) > 0) {
-        // Read again every time: a newer download may have replaced it.
-        engine::TextureCache::getInstance()->removeTextureForKey(path);
-        sprite = engine::Sprite::create(path);
-    }
+    // The texture cache reads the file again when a newer download has replaced it.
+    engine::Sprite* sprite = isShowablePicture(path) ? engine::Sprite::create(path) : nullptr;
     if (!sprite) sprite = engine::Sprite::create();
     registerImpression(name);
     return sprite;

@@ -1,7 +1,6 @@
 #include "ads/zarvo_cross_ads_catalogue.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "ads/json_reply.h"
 
 namespace cross_ads {
 
@@ -9,21 +8,34 @@ namespace {
 
 std::string describeEntry(rapidjson::SizeType index) { return "entry " + std::to_string(index); }
 
+// A catalogue of many broken entries tells the first few, then how many more.
+class Problems {
+public:
+    explicit Problems(std::vector<std::string>& told) : told_(told) {}
+    void add(std::string problem) {
+        if (told_.size() < kMostProblemsTold) {
+            told_.push_back(std::move(problem));
+        } else {
+            ++untold_;
+        }
+    }
+    void finish() {
+        if (untold_ > 0) told_.push_back("and " + std::to_string(untold_) + " more problems of entries");
+    }
+
+private:
+    std::vector<std::string>& told_;
+    std::size_t untold_ = 0;
+};
+
 }  // namespace
 
 Catalogue parseCatalogue(const std::string& text) {
     Catalogue catalogue;
-    if (text.size() > kMaxCatalogueBytes) {
-        catalogue.problems.push_back("catalogue of " + std::to_string(text.size()) + " bytes is too large");
-        return catalogue;
-    }
     rapidjson::Document document;
-    // Iterative: deep nesting in a reply cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
-        catalogue.problems.push_back(std::string("catalogue does not parse: ") +
-                                     rapidjson::GetParseError_En(document.GetParseError()) + " at byte " +
-                                     std::to_string(document.GetErrorOffset()));
+    std::string problem;
+    if (!json_reply::parse(text, document, &problem)) {
+        catalogue.problems.push_back("catalogue does not parse: " + problem);
         return catalogue;
     }
     if (!document.IsObject()) {
@@ -40,35 +52,49 @@ Catalogue parseCatalogue(const std::string& text) {
         return catalogue;
     }
     catalogue.parsed = true;
+    Problems problems(catalogue.problems);
     const rapidjson::Value& list = ads->value;
+    // Each entry is judged on its own: a bad one costs only itself.
     for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
         const rapidjson::Value& element = list[i];
         if (!element.IsObject()) {
-            catalogue.problems.push_back(describeEntry(i) + " is not an object; skipped");
+            problems.add(describeEntry(i) + " is not an object; skipped");
             continue;
         }
         CatalogueEntry entry;
         const auto id = element.FindMember("id_unit");
         if (id != element.MemberEnd()) {
             if (id->value.IsInt()) entry.id = id->value.GetInt();
-            else catalogue.problems.push_back(describeEntry(i) + ": \"id_unit\" is not a 32-bit integer; id 0");
+            else problems.add(describeEntry(i) + ": \"id_unit\" is not a 32-bit integer; id 0");
         }
         const auto name = element.FindMember("name_unit");
         if (name != element.MemberEnd()) {
-            if (name->value.IsString()) entry.name.assign(name->value.GetString(), name->value.GetStringLength());
-            else catalogue.problems.push_back(describeEntry(i) + ": \"name_unit\" is not a string; no name");
+            if (!name->value.IsString()) {
+                problems.add(describeEntry(i) + ": \"name_unit\" is not a string; no name");
+            } else if (name->value.GetStringLength() > kMaxUnitNameBytes) {
+                // No view asks for such a unit and it could name no file.
+                problems.add(describeEntry(i) + ": \"name_unit\" of " + std::to_string(name->value.GetStringLength()) +
+                             " bytes is longer than a unit name; skipped");
+                continue;
+            } else {
+                entry.name.assign(name->value.GetString(), name->value.GetStringLength());
+            }
         }
         const auto image = element.FindMember("url_image");
         if (image != element.MemberEnd()) {
-            if (image->value.IsString()) {
+            if (!image->value.IsString()) {
+                problems.add(describeEntry(i) + ": \"url_image\" is not a string; no picture");
+            } else if (image->value.GetStringLength() > kMaxPictureAddressBytes) {
+                problems.add(describeEntry(i) + ": \"url_image\" of " + std::to_string(image->value.GetStringLength()) +
+                             " bytes is longer than an address; no picture");
+            } else {
                 entry.imageUrl.assign(image->value.GetString(), image->value.GetStringLength());
                 entry.hasImage = true;
-            } else {
-                catalogue.problems.push_back(describeEntry(i) + ": \"url_image\" is not a string; no picture");
             }
         }
         catalogue.entries.push_back(std::move(entry));
     }
+    problems.finish();
     return catalogue;
 }
 

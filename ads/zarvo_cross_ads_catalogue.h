@@ -3,8 +3,10 @@
 // tested and fuzzed on its own.
 //
 // The rule that matters: the text comes from outside. Every value's type is
-// checked before it is used; a member of the wrong type counts as absent. A
-// unit name becomes part of a file name, so only a name that
+// checked before it is used; a member of the wrong type counts as absent,
+// and each entry is judged on its own, so a bad one drops only itself. How
+// large a catalogue may be is the download's limit: what arrived is read
+// whole. A unit name becomes part of a file name, so only a name that
 // `isSafeUnitName` accepts may ever name a picture file; any other entry
 // still serves look-ups by name.
 #pragma once
@@ -25,15 +27,18 @@ struct CatalogueEntry {
 };
 
 struct Catalogue {
-    bool parsed = false;      // one JSON object with an "ads" array, nothing after it
+    bool parsed = false;      // one JSON document, an object with an "ads" array
     std::vector<CatalogueEntry> entries;
     std::vector<std::string> problems;  // for the log: what was ignored and why
 };
 
-// A catalogue larger than this is not parsed.
-constexpr std::size_t kMaxCatalogueBytes = 1024 * 1024;
-// Longest unit name that may name a file ("unit_" + name + "_ads.png").
+// Longest unit name taken, and so the longest that may name a file
+// ("unit_" + name + "_ads.png"); an entry with a longer name is skipped.
 constexpr std::size_t kMaxUnitNameBytes = 100;
+// Longest picture address taken; a longer one counts as absent.
+constexpr std::size_t kMaxPictureAddressBytes = 2048;
+// Problems told one by one; the rest are counted in one more line.
+constexpr std::size_t kMostProblemsTold = 20;
 
 Catalogue parseCatalogue(const std::string& text);
 

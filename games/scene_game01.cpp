@@ -190,8 +190,8 @@ void SceneGame01::find(engine::Sprite* object, int row) {
         {engine::JumpBy::create(t.jumpSeconds, engine::Vec2::ZERO, t.jumpHeight, 1),
          engine::CallFunc::create([this] { sStar(); }), engine::FadeOut::create(t.fadeSeconds),
          engine::CallFunc::create([this] { unfreeze(); })}));
-    // Once the home button has been pressed the child is on the way to the menu.
-    if (++foundCount == games::kListLength && !homePressed_) {
+    // Also while Home bounces: its closing, the first to run, then leads to the results.
+    if (++foundCount == games::kListLength) {
         nextScreen = kToResult;
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(t.closingDelay), engine::CallFunc::create([this] { playClosing(); })}));
@@ -244,7 +244,6 @@ void SceneGame01::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
 void SceneGame01::ButtonHomeCallback(engine::Ref*) {
     if (closingStarted_ || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
-    homePressed_ = true;
     ZarvoAudio::playEffect(content_.sounds.touch, false);
     // Also inside the second after the fifth find: the child asked for the menu.
     nextScreen = kToMenu;

@@ -10,11 +10,12 @@
 // time, also while the game is frozen.
 //
 // The rules that matter:
-// - A screen hands over once. The first closing wins: the home button's
-//   bounce that ends after the fifth find's closing has started (or the
-//   other way round) does nothing more. Home or Back inside the second after
-//   the fifth find sends the child to the menu instead of the result, and a
-//   fifth find during the home button's bounce does not turn it back.
+// - A screen hands over once, claimed by the first closing that runs (the
+//   home button's bounce ending, or the second after the fifth find), going
+//   where `nextScreen` says by then; a later closing does nothing. So Home
+//   or Back inside the second after the fifth find sends the child to the
+//   menu, and a fifth find during the home button's bounce leads to the
+//   result screen.
 // - Objects are reached through the screen's own pointers in number order,
 //   never by tag: a found object's tag becomes -1, and the list labels carry
 //   the same numbers as tags.
@@ -114,6 +115,5 @@ private:
     std::array<engine::Label*, 5> labels{};
     std::array<engine::Sprite*, 5> strikeMarks{};
     engine::MenuItemSprite* buttonHome = nullptr;
-    bool homePressed_ = false;
     bool closingStarted_ = false;
 };

@@ -261,8 +261,6 @@ void SceneGame02::cekKartu() {
             return;
         }
         level = 0;
-        // Home already leaving keeps its way to the menu.
-        if (!handOver_.claim()) return;
         nextScreen = ToResult;
         runAction(engine::Sequence::create({wait(layout::closingDelay), call([this] { playClosing(); })}));
         return;
@@ -303,13 +301,13 @@ void SceneGame02::ButtonHomeCallback(engine::Ref*) {
     nextScreen = ToMenu;  // also turns a closing already under way toward the menu
     if (buttonHome->getScale() != 1.0f || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
-    const bool leads = handOver_.claim();
-    buttonHome->runAction(buttonBounce([this, leads] {
-        if (leads) playClosing();
-    }));
+    buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame02::playClosing() {
+    // The first closing to run hands over, where `nextScreen` says by then:
+    // the last pair judged during Home's bounce leads to the results.
+    if (!handOver_.claim()) return;
     for (const char* sound : kCardSounds) ZarvoAudio::unloadEffect(sound);
     frozen = true;
     Advertising::removeAds();

@@ -11,8 +11,10 @@
 // The rules that matter:
 // - The deal and the shuffle use the C library's rand(), which the app never
 //   seeds, so the same draws repeat from one start of the app to the next.
-// - One hand-over. Home inside the 0.25 s after the last pair turns that
-//   closing toward the menu; whichever closing starts first is the only one.
+// - One hand-over, claimed by the first closing that runs (the 0.25 s after
+//   the last pair, or Home at the end of its bounce), going where
+//   `nextScreen` says by then: Home inside that 0.25 s turns it toward the
+//   menu, the last pair judged during Home's bounce toward the results.
 // - A card is face up exactly when it has children (its face and picture).
 #pragma once
 

@@ -313,7 +313,7 @@ void SceneGame03::cekSelesai() {
         wait(0.2),
         engine::RemoveSelf::create(),
     }));
-    if (labirinNumber > games::kMazeCount && handOver_.claim()) {
+    if (labirinNumber > games::kMazeCount) {
         nextScreen = NextScreen::Result;
         playClosing();
     }
@@ -324,13 +324,17 @@ void SceneGame03::sStar() { ZarvoAudio::playEffect("sfx/star", false); }
 // --- leaving -----------------------------------------------------------------------------------------
 
 void SceneGame03::ButtonHomeCallback(engine::Ref*) {
-    if (!handOver_.claimWithReplacable()) return;
+    if (!CustomVar::isReplacable) return;
+    CustomVar::isReplacable = false;
     ZarvoAudio::playEffect("sfx/touch", false);
     nextScreen = NextScreen::Menu;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame03::playClosing() {
+    // The first closing to run hands over, where `nextScreen` says by then:
+    // the fifth jewel reached during Home's bounce leads to the results.
+    if (!handOver_.claim()) return;
     frozen = true;
     Advertising::removeAds();
     afterClosing();

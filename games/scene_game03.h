@@ -11,8 +11,8 @@
 // lead to the main menu, also during the opening.
 //
 // The rules that matter:
-// - One hand-over: whichever starts first, Home (its bounce) or the fifth
-//   jewel, is the only one.
+// - One hand-over, claimed by the first closing that runs (the fifth jewel,
+//   or Home at the end of its bounce), going where `nextScreen` says then.
 // - The maze nodes carry tags 0 to 103 (walls by index, then the start marker
 //   101, the jewel 102 and the child 103); nothing else on the layer does.
 // - The child's walk and jump run on the child, so they go on after the

@@ -146,7 +146,6 @@ void SceneGame04::updateTimer(float) {
     if (timeLeft != 0) return;
     // The clock ends here whoever closes the game, so it never shows a time below zero.
     unschedule(kTimerKey);
-    if (!handOver_.claim()) return;  // Home is already leaving
     nextScreen = ToResult;
     playClosing();
 }
@@ -157,10 +156,12 @@ void SceneGame04::generateSoal() {
     const games::CountingContent& content = games::countingContent();
     frozen = false;
 
+    // All three are drawn before any is drawn again, so a seed gives the same
+    // questions whether or not the first e repeats d.
     const int d = GlobalVar::getRandom(1, cellCount);
     int e = GlobalVar::getRandom(1, cellCount);
-    while (e == d) e = GlobalVar::getRandom(1, cellCount);
     int f = GlobalVar::getRandom(1, cellCount);
+    while (e == d) e = GlobalVar::getRandom(1, cellCount);
     while (f == e || f == d) f = GlobalVar::getRandom(1, cellCount);
     const int offered[3] = {d, e, f};
     answer = offered[GlobalVar::getRandom(0, 2)];
@@ -289,13 +290,15 @@ void SceneGame04::unfreeze() { frozen = false; }
 void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
     ZarvoAudio::playEffect("sfx/touch", false);
     if (sender != buttonHome || !CustomVar::isReplacable) return;
-    if (!handOver_.claim()) return;  // the clock has already closed the game
     CustomVar::isReplacable = false;
     nextScreen = ToMenu;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame04::playClosing() {
+    // The first closing to run hands over, where `nextScreen` says by then:
+    // the clock reaching 0 during Home's bounce leads to the results.
+    if (!handOver_.claim()) return;
     Advertising::removeAds();
     unschedule(kTimerKey);
     unschedule(kNameSoundKey);

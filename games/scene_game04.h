@@ -9,8 +9,9 @@
 // the result screen. Home and Back lead to the main menu, also while frozen.
 //
 // The rules that matter:
-// - One hand-over. Whichever starts first, Home (its bounce) or the clock
-//   reaching 0, decides; the other then does nothing.
+// - One hand-over, claimed by the first closing that runs (the clock
+//   reaching 0, or Home at the end of its bounce), going where `nextScreen`
+//   says then; a later closing does nothing.
 // - Closing stops the clock and a pending name sound, so neither runs on
 //   into the fade (the label would otherwise count below zero).
 // - Tables and places come from counting_content.h.

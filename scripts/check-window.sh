@@ -3,20 +3,15 @@
 # story road in a window on a virtual display (Xvfb) for 30 s, captures the
 # display there (xwd) and compares it pixel by pixel with the player's
 # offscreen screenshot of the same moment (the app's clock is stopped right
-# after it, so the window keeps that frame). Needs xvfb and x11-apps, which it
-# installs when missing; nothing else needs them. With SDL's software
-# renderer (the default here) the two must be the same; SDL_RENDER_DRIVER=opengl
-# shows how far a GPU's renderer differs (edges of turned pictures).
+# after it, so the window keeps that frame). Needs xvfb, x11-apps and python3
+# (the comparison), which it installs when missing; nothing else needs them.
+# With SDL's software renderer (the default here) the two must be the same;
+# SDL_RENDER_DRIVER=opengl shows how far a GPU's renderer differs (edges of
+# turned pictures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-for p in xvfb x11-apps; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "$p"
-  fi
-done
+# What only this check uses comes on top of the build's packages, in the same one install.
+scripts/install-deps.sh xvfb x11-apps python3
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build player
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing, with the
+# package lists updated first. A script that needs more names them as arguments
+# (scripts/install-deps.sh xvfb python3), so each package is installed once.
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,6 @@ packages=(
   fonts-dejavu-core openjdk-17-jdk-headless
   clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libcurl4-openssl-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev  # the fuzz targets: clang and its libFuzzer runtime
   libsdl2-mixer-dev  # sound (SDL_mixer with Ogg Vorbis); also brings libvorbis-dev for the placeholder sounds
   libsdl2-dev
 )
@@ -17,6 +18,7 @@ packages=(
 if [ "${MEVI_NARRATION:-0}" = 1 ]; then
   packages+=(espeak-ng)
 fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

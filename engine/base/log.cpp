@@ -22,7 +22,75 @@ std::string formatText(const char* format, va_list args) {
     std::vsnprintf(buf.data(), buf.size(), format, args);
     return std::string(buf.data(), static_cast<std::size_t>(n));
 }
+
+// The length of the well-formed UTF-8 sequence at `at`, with its code point;
+// 0 for anything else (a stray byte, overlong, a surrogate, past U+10FFFF,
+// cut short).
+std::size_t utf8Sequence(const std::string& text, std::size_t at, unsigned& codePoint) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned lowest = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (length > text.size() - at) return 0;
+    codePoint = lead & (0x7fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xc0u) != 0x80u) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3fu);
+    }
+    if (codePoint < lowest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) return 0;
+    return length;
+}
+
+void appendEscape(std::string& out, const char* format, unsigned value) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, format, value);
+    out += buf;
+}
+
 }  // namespace
+
+std::string terminalText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        unsigned codePoint = 0;
+        std::size_t length = 1;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            appendEscape(out, "\\x%02x", c);
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((length = utf8Sequence(text, at, codePoint)) == 0) {
+            appendEscape(out, "\\x%02x", c);
+            length = 1;
+        } else if (codePoint < 0xa0) {
+            appendEscape(out, "\\u%04x", codePoint);  // C1 controls
+        } else {
+            out.append(text, at, length);
+        }
+        at += length;
+    }
+    return out;
+}
 
 const char* logPriorityName(LogPriority priority) {
     switch (priority) {
@@ -40,7 +108,8 @@ void androidLogText(LogPriority priority, const std::string& tag, const std::str
     Recorder::instance().record(TraceKind::kLog,
                                 {{"priority", logPriorityName(priority)}, {"tag", tag}, {"text", text}});
     if (g_echo.load()) {
-        std::fprintf(stderr, "[%s] %s: %s\n", logPriorityName(priority), tag.c_str(), text.c_str());
+        std::fprintf(stderr, "[%s] %s: %s\n", logPriorityName(priority), terminalText(tag).c_str(),
+                     terminalText(text).c_str());
     }
 }
 
@@ -52,12 +121,24 @@ void androidLog(LogPriority priority, const char* tag, const char* format, ...) 
     androidLogText(priority, tag ? tag : "", text);
 }
 
+namespace {
+void engineLine(LogPriority priority, const char* format, va_list args) {
+    androidLogText(priority, "engine", formatText(format, args));
+}
+}  // namespace
+
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = formatText(format, args);
+    engineLine(LogPriority::Debug, format, args);
     va_end(args);
-    androidLogText(LogPriority::Debug, "engine", text);
+}
+
+void logWarning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    engineLine(LogPriority::Warn, format, args);
+    va_end(args);
 }
 
 void setLogEcho(bool on) { g_echo.store(on); }

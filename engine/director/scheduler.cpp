@@ -88,10 +88,12 @@ void Scheduler::addSystemUpdate(const std::string& key, std::function<void(doubl
 }
 
 void Scheduler::update(double dt) {
+    // Timers added from here on (by an action's callback in the system
+    // updates, or by another timer) sit past `count`: this frame's time passed
+    // before they existed, so they start counting next frame.
+    const std::size_t count = timers_.size();
     for (auto& system : systemUpdates_) system.second(dt);
 
-    // Timers added during this pass sit past `count` and start counting next frame.
-    const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer* t = timers_[i];
         if (t->removed || isTargetPaused(t->target)) continue;

@@ -3,7 +3,10 @@
 //
 // A callback scheduled with an interval first runs one interval after it was
 // scheduled (after the delay, when one is given) and then every interval; the
-// remainder of a frame carries over, so callbacks do not drift. An interval of
+// remainder of a frame carries over, so callbacks do not drift. The interval
+// counts from the clock's time when the callback was scheduled: one scheduled
+// during a frame (from an action's callback or another timer) starts counting
+// in the next frame, one scheduled between frames (a touch, a key) with it. An interval of
 // 0 means every frame. Scheduling the same (target, key) again replaces the
 // earlier callback. Callbacks of a paused target wait. While a callback runs
 // its target is retained, so it may remove or release its own node.

@@ -265,7 +265,7 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        log("FileUtils: cannot make the folder of \"%s\": %s", target.c_str(), ec.message().c_str());
+        logWarning("FileUtils: cannot make the folder of \"%s\": %s", target.c_str(), ec.message().c_str());
         return false;
     }
 
@@ -274,7 +274,7 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
         target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(errno));
+        logWarning("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(errno));
         return false;
     }
     const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
@@ -282,13 +282,13 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(temp.c_str());
-        log("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(writeError));
+        logWarning("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(writeError));
         return false;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temp.c_str());
-        log("FileUtils: cannot replace \"%s\": %s", target.c_str(), std::strerror(renameError));
+        logWarning("FileUtils: cannot replace \"%s\": %s", target.c_str(), std::strerror(renameError));
         return false;
     }
     syncFolder(folder.string());

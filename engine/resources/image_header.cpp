@@ -12,4 +12,22 @@ bool readImageSize(const std::string& fullPath, Size& pixelSize) {
     return true;
 }
 
+DownloadedPicture checkDownloadedPicture(const std::string& fullPath, int mostPixelsASide) {
+    DownloadedPicture picture;
+    if (!readImageSize(fullPath, picture.pixelSize)) {
+        picture.pixelSize = Size();
+        picture.refusal = "is not a picture";
+        return picture;
+    }
+    const auto width = static_cast<long long>(picture.pixelSize.width);
+    const auto height = static_cast<long long>(picture.pixelSize.height);
+    if (width > mostPixelsASide || height > mostPixelsASide) {
+        picture.refusal = "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, over the " +
+                          std::to_string(mostPixelsASide) + " a side it may have";
+        return picture;
+    }
+    picture.acceptable = true;
+    return picture;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 // player: runs the app headless and prints what it does.
 #include <iostream>
 
+#include "engine/base/log.h"
 #include "host/player/pictures.h"
 #include "host/player/player.h"
 
@@ -8,7 +9,7 @@ int main(int argc, char** argv) {
     player::Options options;
     std::string error;
     if (!player::parseOptions(argc, argv, options, error)) {
-        std::cerr << "player: " << error << "\n" << player::usage();
+        std::cerr << "player: " << engine::terminalText(error) << "\n" << player::usage();
         return 2;
     }
     if (options.hasDisplayQuestion) return player::Pictures::displayAvailable() ? 0 : 1;
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     }
     player::Script script;
     if (!options.scriptFile.empty() && !player::readScriptFile(options.scriptFile, script, error)) {
-        std::cerr << "player: " << error << "\n";
+        std::cerr << "player: " << engine::terminalText(error) << "\n";
         return 2;
     }
     const int code = player::run(options, script, std::cout);

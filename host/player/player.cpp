@@ -3,11 +3,14 @@
 #include <jni.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -120,12 +123,26 @@ private:
     std::string path_;
 };
 
-// A name from an asset folder may hold anything; a problem stays one line.
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    }
-    return text;
+// A server base as the app reads addresses: http or https, a host and an
+// optional port (a path may follow), no query, fragment or user name.
+bool isServerBase(const std::string& address) {
+    web_address::Parts parts;
+    return web_address::parse(address, parts) && address.find_first_of("?#@") == std::string::npos;
+}
+
+// The asset folder can be listed and entered: a folder the run may not read
+// would only show as every pack missing.
+bool canReadFolder(const std::string& folder, std::string& reason) {
+    if (::access(folder.c_str(), R_OK | X_OK) == 0) return true;
+    reason = std::strerror(errno);
+    return false;
+}
+
+// Flushes the stream; false when any of its writes did not land (a full
+// disk, /dev/full).
+bool wroteWhole(std::ostream& out) {
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 volatile sig_atomic_t g_stoppingSignal = 0;
@@ -334,7 +351,8 @@ std::string usage() {
            "  --seed N          seeds the app's random numbers\n"
            "  --start CLASS     opens the screen of that class right after launch\n"
            "  --mode auto|read  the reading mode the menu would leave for --start\n"
-           "  --script FILE     steps to feed, one a line, \"#\" starts a comment:\n"
+           "  --script FILE     steps to feed, one a line, \"#\" at a line's start or after white space\n"
+           "                    starts a comment (at most 4 MiB and 1000000 steps):\n"
            "                      T tap X Y | T press X Y | T move X Y | T release X Y\n"
            "                      T key CODE (6 is Back)\n"
            "                      T background | T foreground (the engine's steps)\n"
@@ -350,7 +368,8 @@ std::string usage() {
            "                    T is seconds of the phone's time; X Y are design coordinates\n"
            "  --trace FILE|-    writes the trace as JSON lines {\"t\",\"kind\",...} (- for standard output)\n"
            "  --summary         prints a readable summary, snapshots as indented trees\n"
-           "  --server URL      the base address of every server (default: none, offline)\n"
+           "  --server URL      the base address of every server: http or https, a host, an optional port\n"
+           "                    (default: none, offline)\n"
            "  --serve DIR       serves DIR on 127.0.0.1 (--port N, default any free port) and uses it as the server\n"
            "  --latency S       virtual seconds from a transfer's start to its outcome (default 0: the next frame)\n"
            "  --online          the Java part answers as a phone with a connection (internet check, its\n"
@@ -358,8 +377,11 @@ std::string usage() {
            "  --sound           plays the sounds on the sound device and runs in real time, 60 frames a second\n"
            "                    (without a device: one log line, silent, still in real time)\n"
            "\n"
-           "Packs and pictures that cannot be loaded are told on standard error, one line each.\n"
-           "Exit status: 0; 2 when an option, file or folder cannot be used; 128 + N when signal N\n"
+           "Packs and pictures that cannot be loaded are told on standard error, one line each, and so\n"
+           "is a writable folder that cannot be written. The summary and standard error show control\n"
+           "characters escaped (\\n, \\x1b, ...).\n"
+           "Exit status: 0; 2 when an option, file or folder cannot be used or the trace or summary\n"
+           "cannot be written whole; 128 + N when signal N\n"
            "(SIGINT or SIGTERM) stopped the run, its temporary folder removed.\n"
            "\n"
            "The snapshot event: {\"screen\": the running screen, \"columns\": the names below,\n"
@@ -456,8 +478,9 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (arg == "--server") {
             if (!value(options.server)) return false;
-            if (!engine::isFetchableAddress(options.server)) {
-                error = "--server wants an http or https address, got \"" + options.server + "\"";
+            if (!isServerBase(options.server)) {
+                error = "--server wants an http or https address of a host and an optional port, without query or "
+                        "fragment, got \"" + options.server + "\"";
                 return false;
             }
             // The paths the app adds begin with "/".
@@ -537,11 +560,14 @@ std::string summaryLine(const engine::TraceEvent& e) {
     } else if (k == K::kMusicStop || k == K::kMusicPause || k == K::kMusicResume || k == K::kEnd) {
         what = "";
     } else if (k == K::kSnapshot) {
-        what = e.str("screen") + "\n" + snapshotTree(e);
+        // The one event of several lines: each line is escaped on its own.
+        what = engine::terminalText(e.str("screen")) + "\n" + snapshotTree(e);
         what.pop_back();
     } else {
         return std::string();
     }
+    // Server text, names and addresses reach the terminal escaped.
+    if (k != K::kSnapshot) what = engine::terminalText(what);
     char time[32];
     std::snprintf(time, sizeof time, "%8.3f", e.time);
     std::string line = std::string(time) + "  " + k;
@@ -580,7 +606,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     } else if (!options.traceFile.empty()) {
         traceFile = std::make_unique<std::ofstream>(options.traceFile);
         if (!*traceFile) {
-            errors << "player: cannot write the trace to " << options.traceFile << "\n";
+            errors << "player: cannot write the trace to " << engine::terminalText(options.traceFile) << "\n";
             return 2;
         }
         trace = traceFile.get();
@@ -592,7 +618,12 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 #endif
     std::error_code ec;
     if (assets.empty() || !std::filesystem::is_directory(assets, ec)) {
-        errors << "player: no asset folder at \"" << assets << "\" (give one with --assets DIR)\n";
+        errors << "player: no asset folder at \"" << engine::terminalText(assets) << "\" (give one with --assets DIR)\n";
+        return 2;
+    }
+    std::string reason;
+    if (!canReadFolder(assets, reason)) {
+        errors << "player: cannot read the asset folder \"" << engine::terminalText(assets) << "\": " << reason << "\n";
         return 2;
     }
     std::unique_ptr<TemporaryFolder> temporary;
@@ -604,8 +635,14 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
         std::filesystem::create_directories(writable, ec);
     }
     if (writable.empty() || !std::filesystem::is_directory(writable, ec)) {
-        errors << "player: cannot use \"" << writable << "\" as the writable folder\n";
+        errors << "player: cannot use \"" << engine::terminalText(writable) << "\" as the writable folder\n";
         return 2;
+    }
+    // A phone's folder can fill or turn read-only too: the run goes on, each
+    // failed write then in the log, but a person is told once here.
+    if (::access(writable.c_str(), W_OK | X_OK) != 0) {
+        errors << "player: the writable folder \"" << engine::terminalText(writable)
+               << "\" cannot be written (" << std::strerror(errno) << "); every download will fail\n";
     }
 
     // The network is settled before the app can use it: off, or one server for every base.
@@ -615,11 +652,12 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
         networking.server = std::make_unique<host::LoopbackServer>(options.serve);
         std::string error;
         if (!networking.server->start(options.port, error)) {
-            std::cerr << "player: cannot serve \"" << options.serve << "\": " << error << "\n";
+            std::cerr << "player: cannot serve \"" << engine::terminalText(options.serve)
+                      << "\": " << engine::terminalText(error) << "\n";
             return 2;
         }
         serverBase = networking.server->baseUrl();
-        std::cerr << "player: serving " << options.serve << " at " << serverBase << "\n";
+        std::cerr << "player: serving " << engine::terminalText(options.serve) << " at " << serverBase << "\n";
     }
     for (const char* base : kServerBases) AppConfig::set(base, serverBase);
     // The store's own links stay in its web view only inside the maker's domain: the server's host.
@@ -633,7 +671,9 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
     SinkInstallation sink([&](const engine::TraceEvent& e) {
         if (trace) *trace << e.toJsonLine() << "\n";
         // A person running on a broken asset folder sees it without the trace.
-        if (e.kind == engine::TraceKind::kLoadFailure) errors << "player: " << oneLine(e.str("text")) << "\n";
+        if (e.kind == engine::TraceKind::kLoadFailure) {
+            errors << "player: " << engine::terminalText(e.str("text")) << "\n";
+        }
         if (options.summary) {
             const std::string line = summaryLine(e);
             if (!line.empty()) summaryOut << line << "\n";
@@ -708,8 +748,20 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
             window->pace();
         }
     }
-    if (trace) trace->flush();
-    return g_stoppingSignal != 0 ? 128 + g_stoppingSignal : 0;
+    // A trace or summary cut short (a full disk, /dev/full) is no result.
+    const bool traceWritten = !trace || wroteWhole(*trace);
+    const bool summaryWritten = !options.summary || wroteWhole(summaryOut);
+    if (g_stoppingSignal != 0) return 128 + g_stoppingSignal;
+    if (!traceWritten) {
+        errors << "player: cannot write the trace to "
+               << (traceFile ? engine::terminalText(options.traceFile) : std::string("standard output")) << "\n";
+        return 2;
+    }
+    if (!summaryWritten) {
+        errors << "player: cannot write the summary\n";
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace player

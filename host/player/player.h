@@ -59,8 +59,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 std::string usage();
 
 // Runs the app with the options; returns the process exit code (0, 2 when an
-// option names a file or folder that cannot be used, 128 + the signal when
-// SIGINT or SIGTERM stopped it, 3 when --window finds no display). Problems go to errorOut (null: standard error).
+// option names a file or folder that cannot be used or the trace or summary
+// could not be written whole, 128 + the signal when SIGINT or SIGTERM stopped
+// it, 3 when --window finds no display). Problems go to errorOut (null:
+// standard error), one line each, control characters escaped; a writable
+// folder the run cannot write is told there once and the run goes on.
 int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut = nullptr);
 
 // The signal that stopped the last run, or 0.

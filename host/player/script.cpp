@@ -1,6 +1,7 @@
 #include "host/player/script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -51,8 +52,19 @@ const char* stepKindName(ScriptStep::Kind kind) {
 
 namespace {
 
-// Bounds a script's size, so a typing slip in a repeat count cannot fill memory.
+// Bounds a script, so a typing slip in a repeat count or a wrong file
+// (/dev/zero, a log) cannot fill memory.
 constexpr long long kMostSteps = 1000000;
+constexpr std::size_t kMostScriptBytes = 4 * 1024 * 1024;
+
+// Where the line's comment begins: a "#" at the start or after white space,
+// so an address's "#fragment" stays part of its step.
+std::size_t commentStart(const std::string& line) {
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+        if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) return at;
+    }
+    return std::string::npos;
+}
 
 std::string lineError(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
 
@@ -140,6 +152,10 @@ bool parseRepeatHead(std::istringstream& words, int number, RepeatBlock& block, 
 bool parseScript(const std::string& text, Script& script, std::string& error) {
     // A malformed script leaves no half of itself behind.
     script.steps.clear();
+    if (text.size() > kMostScriptBytes) {
+        error = "a script is at most " + std::to_string(kMostScriptBytes) + " bytes";
+        return false;
+    }
     Script parsed;
     std::istringstream lines(text);
     std::string line;
@@ -149,8 +165,8 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
     long long total = 0;
     while (std::getline(lines, line)) {
         ++number;
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        const std::size_t comment = commentStart(line);
+        if (comment != std::string::npos) line.erase(comment);
         std::istringstream words(line);
         std::string timeWord;
         if (!(words >> timeWord)) continue;  // blank or comment
@@ -200,8 +216,11 @@ bool parseScript(const std::string& text, Script& script, std::string& error) {
         if (inRepeat) {
             block.body.push_back(step);
         } else {
+            if (++total > kMostSteps) {
+                error = lineError(number, "the script makes more than " + std::to_string(kMostSteps) + " steps");
+                return false;
+            }
             parsed.steps.push_back(step);
-            ++total;
         }
     }
     if (inRepeat) {
@@ -227,13 +246,18 @@ bool readScriptFile(const std::string& path, Script& script, std::string& error)
         error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad() || text.bad()) {
+    // Read in pieces just past the bound, so a file without end (a device,
+    // a pipe) stops there too and the parse refuses it.
+    std::string text;
+    char piece[64 * 1024];
+    while (text.size() <= kMostScriptBytes && (in.read(piece, sizeof piece) || in.gcount() > 0)) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
         error = "cannot read " + path;
         return false;
     }
-    if (!parseScript(text.str(), script, error)) {
+    if (!parseScript(text, script, error)) {
         error = path + ": " + error;
         return false;
     }

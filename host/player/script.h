@@ -1,4 +1,5 @@
-// A player script: one step a line, "#" starts a comment.
+// A player script: one step a line, "#" at the start of a line or after
+// white space starts a comment (so "T link /p#part" keeps its "#part").
 //   T tap X Y        touch begins and ends at T
 //   T press X Y      touch begins
 //   T move X Y       the touch moves
@@ -47,12 +48,14 @@ struct Script {
 };
 
 // Parses the text; on a malformed line sets error (naming the line), leaves
-// the script empty and returns false.
+// the script empty and returns false. A script holds at most 4 MiB and makes
+// at most 1,000,000 steps, repeats included.
 bool parseScript(const std::string& text, Script& script, std::string& error);
 
 // Reads and parses a script file. A path that is no readable file (missing,
-// a folder, unreadable) is an error, never an empty script; errors name the
-// file.
+// a folder, unreadable) is an error, never an empty script, and so is a file
+// larger than a script may be (reading stops just past it, also on
+// /dev/zero); errors name the file.
 bool readScriptFile(const std::string& path, Script& script, std::string& error);
 
 const char* stepKindName(ScriptStep::Kind kind);

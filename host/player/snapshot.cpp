@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -233,7 +234,7 @@ std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event) {
 
 std::string snapshotTree(const engine::TraceEvent& event) {
     std::string out;
-    for (const SnapshotNode& node : readSnapshot(event)) out += treeLine(node) + "\n";
+    for (const SnapshotNode& node : readSnapshot(event)) out += engine::terminalText(treeLine(node)) + "\n";
     return out;
 }
 

@@ -58,7 +58,7 @@ void recordSnapshot();
 std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event);
 
 // The snapshot as an indented tree, one line a node, values at their
-// defaults left out.
+// defaults left out and control characters escaped.
 std::string snapshotTree(const engine::TraceEvent& event);
 
 }  // namespace player

@@ -34,7 +34,7 @@ TEST(CrossAdsCatalogue, EntriesComeInCatalogueOrderWithTheirThreeMembers) {
 
 TEST(CrossAdsCatalogue, BrokenCataloguesGiveNothingOrOnlyWhatIsWellTyped) {
     const std::string deep = "{\"ads\":[" + std::string(200000, '[') + std::string(200000, ']') + "]}";
-    const std::string huge = "{\"ads\":[{\"name_unit\":\"" + std::string(cross_ads::kMaxCatalogueBytes, 'a') + "\"}]}";
+    const std::string hugeName = "{\"ads\":[{\"name_unit\":\"" + std::string(1024 * 1024, 'a') + "\"}]}";
     const struct {
         const char* label;
         std::string text;
@@ -66,7 +66,8 @@ TEST(CrossAdsCatalogue, BrokenCataloguesGiveNothingOrOnlyWhatIsWellTyped) {
         {"address a number", R"({"ads":[{"name_unit":"a","url_image":12}]})", true, 1, 0, "a", false},
         {"address null", R"({"ads":[{"name_unit":"a","url_image":null}]})", true, 1, 0, "a", false},
         {"deep nesting", deep, true, 0, 0, "", false},
-        {"larger than allowed", huge, false, 0, 0, "", false},
+        {"a name of 1 MiB", hugeName, true, 0, 0, "", false},
+        {"a NUL and more after the object", std::string("{\"ads\":[]}\0{\"ads\":[{}]}", 22), false, 0, 0, "", false},
         {"invalid UTF-8 kept as bytes", "{\"ads\":[{\"name_unit\":\"\xff\xfe\"}]}", true, 1, 0, "\xff\xfe", false},
     };
     for (const auto& c : cases) {
@@ -84,6 +85,46 @@ TEST(CrossAdsCatalogue, BrokenCataloguesGiveNothingOrOnlyWhatIsWellTyped) {
         EXPECT_EQ(catalogue.entries[0].name, c.firstName);
         EXPECT_EQ(catalogue.entries[0].hasImage, c.firstHasImage);
     }
+}
+
+// However large the catalogue, each entry is judged on its own: one with a
+// name no unit can have drops only itself, one with an address too long loses
+// only its picture, and the rest serve the views.
+TEST(CrossAdsCatalogue, ACatalogueOverOneMebibyteKeepsEveryGoodEntry) {
+    const std::string text = R"({"ads":[
+        {"id_unit":1,"name_unit":"icon_ads1","url_image":"https://pics.example/1.png"},
+        {"id_unit":2,"name_unit":")" + std::string(1000000, 'n') + R"(","url_image":"https://pics.example/2.png"},
+        {"id_unit":3,"name_unit":")" + std::string(cross_ads::kMaxUnitNameBytes, 'a') + R"("},
+        {"id_unit":4,"name_unit":"icon_ads2","url_image":"https://pics.example/)" + std::string(200000, 'p') + R"("},
+        {"id_unit":5,"name_unit":"exit_ads_id","url_image":"https://pics.example/)" +
+                             std::string(cross_ads::kMaxPictureAddressBytes - 21, 'x') + R"("}]})";
+    ASSERT_GT(text.size(), 1024u * 1024u);
+    const Catalogue c = parseCatalogue(text);
+    ASSERT_TRUE(c.parsed);
+    ASSERT_EQ(c.entries.size(), 4u);
+    EXPECT_EQ(c.entries[0].name, "icon_ads1");
+    EXPECT_TRUE(c.entries[0].hasImage);
+    EXPECT_EQ(c.entries[1].id, 3) << "a name as long as a unit name may be is kept";
+    EXPECT_EQ(c.entries[2].name, "icon_ads2");
+    EXPECT_FALSE(c.entries[2].hasImage);
+    EXPECT_TRUE(c.entries[2].imageUrl.empty());
+    EXPECT_EQ(c.entries[3].imageUrl.size(), cross_ads::kMaxPictureAddressBytes);
+    EXPECT_TRUE(c.entries[3].hasImage);
+    ASSERT_EQ(c.problems.size(), 2u);
+    EXPECT_EQ(c.problems[0], "entry 1: \"name_unit\" of 1000000 bytes is longer than a unit name; skipped");
+    EXPECT_EQ(c.problems[1], "entry 3: \"url_image\" of 200021 bytes is longer than an address; no picture");
+}
+
+// A catalogue of a million broken entries is a few log lines, not a million.
+TEST(CrossAdsCatalogue, ManyBrokenEntriesAreToldAsAFewLinesAndACount) {
+    std::string text = "{\"ads\":[";
+    for (int i = 0; i < 100; ++i) text += "1,";
+    text += R"({"name_unit":"icon_ads1"}]})";
+    const Catalogue c = parseCatalogue(text);
+    ASSERT_EQ(c.entries.size(), 1u);
+    ASSERT_EQ(c.problems.size(), cross_ads::kMostProblemsTold + 1);
+    EXPECT_EQ(c.problems.front(), "entry 0 is not an object; skipped");
+    EXPECT_EQ(c.problems.back(), "and 80 more problems of entries");
 }
 
 TEST(CrossAdsCatalogue, ANulInsideANameIsKeptSoTheNameCheckRefusesIt) {

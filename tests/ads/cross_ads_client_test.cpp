@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "core/app_config.h"
 #include "engine/network/network_fixture.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "support/cross_ads_pictures.h"
+#include "support/png_header.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -206,6 +209,37 @@ TEST_F(CrossAdsClientTest, AnEmptyOrUndecodablePictureIsNotOnDiskAndGivesAnEmpty
     EXPECT_FALSE(ZarvoCrossAds::isLoaded("../internal/unit_icon_ads2"));
 }
 
+// A picture over the bound is judged on its header alone: not on disk for the
+// views, an empty sprite, and no texture is ever made of it.
+TEST_F(CrossAdsClientTest, APictureJustOverTheBoundIsNotOnDiskAndOneJustUnderIsShown) {
+    start();
+    fs::create_directories(inWritable("internal"));
+    struct Case {
+        const char* unit;
+        std::uint32_t width, height;
+        bool shown;
+    };
+    for (const Case c : {Case{"icon_ads1", 4096, 4096, true}, Case{"icon_ads2", 4097, 300, false},
+                         Case{"exit_ads_id", 300, 4097, false}, Case{"exit_ads_en", 16000, 16000, false}}) {
+        SCOPED_TRACE(c.unit);
+        std::ofstream(pictureFile(c.unit), std::ios::binary) << testing_support::pngHeader(c.width, c.height);
+        EXPECT_EQ(ZarvoCrossAds::isLoaded(c.unit), c.shown);
+        Recorder::instance().clear();
+        Sprite* sprite = ZarvoCrossAds::getSprite(c.unit);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), c.shown ? Size(static_cast<float>(c.width), static_cast<float>(c.height))
+                                                    : Size(0, 0));
+        EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(pictureFile(c.unit)) != nullptr, c.shown);
+        EXPECT_EQ(Recorder::instance().count("http"), 1u) << "the impression all the same";
+        std::size_t refusals = 0;
+        for (const auto& e : Recorder::instance().events("log")) {
+            refusals += e.str("text").find("pixels, over the 4096 a side it may have; it is not shown") !=
+                        std::string::npos;
+        }
+        EXPECT_EQ(refusals, c.shown ? 0u : 1u);
+    }
+}
+
 // Broken and hostile catalogues, served whole or cut short: each ends without
 // a crash, leaves only the client's own files in the writable folder, and
 // fetches a picture only for a plain name at an http or https address.
@@ -242,7 +276,11 @@ TEST_F(CrossAdsClientTest, BrokenAndHostileCataloguesAreHandledSafely) {
         {"name of dots", R"({"ads":[{"id_unit":1,"name_unit":"..","url_image":"BASE/p/ok.png"}]})",
          host::LoopbackServer::Fault::None, 1, {}, false},
         {"huge name", R"({"ads":[{"id_unit":1,"name_unit":")" + hugeName + R"(","url_image":"BASE/p/ok.png"}]})",
-         host::LoopbackServer::Fault::None, 1, {}, false},
+         host::LoopbackServer::Fault::None, 0, {}, false},
+        {"huge name beside a good unit", R"({"ads":[{"id_unit":1,"name_unit":")" + std::string(1000000, 'n') +
+                                             R"(","url_image":"BASE/p/ok.png"},
+                                       {"id_unit":2,"name_unit":"icon_ads1","url_image":"BASE/p/ok.png"}]})",
+         host::LoopbackServer::Fault::None, 1, {"icon_ads1"}, false},
         {"empty name", R"({"ads":[{"id_unit":1,"name_unit":"","url_image":"BASE/p/ok.png"}]})",
          host::LoopbackServer::Fault::None, 1, {""}, false},
         {"file address", R"({"ads":[{"id_unit":1,"name_unit":"icon_ads1","url_image":"file:///etc/passwd"}]})",

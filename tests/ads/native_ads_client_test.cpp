@@ -2,6 +2,7 @@
 // the online and offline advertisement, bad replies, the icon files, the geo
 // lookup, impressions and the tap.
 #include "ads/native_ads.h"
+#include "ads/native_ads_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "ads_fixture.h"
 #include "core/java_classes.h"
 #include "engine/java/standin_java.h"
+#include "engine/resources/texture_cache.h"
 #include "engine/scene/sprite.h"
+#include "support/png_header.h"
 
 namespace {
 
@@ -234,20 +237,27 @@ std::vector<BadReply> badReplies() {
         {"icon address is an object", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/icon.png")", R"({"url":"x"})"));
          }, F::None, png, F::None, "creative_url. "},
-        {"huge title", changed(R"("Belajar")", "\"" + std::string(5000, 'a') + "\""), F::None, png, F::None, "title. "},
+        // An address the reply holds but that cannot be fetched is refused, not missing: no warning.
         {"huge icon address", [](const std::string& base) {
              return items(entry(base, "/icon.png", "/" + std::string(3000, 'i') + ".png"));
-         }, F::None, png, F::None, "creative_url. "},
+         }, F::None, png, F::None, nullptr},
         {"script click address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/offer")", "\"javascript:alert(1)\""));
-         }, F::None, png, F::None, "click_url. "},
+         }, F::None, png, F::None, nullptr},
         {"file impression address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/impression")", R"("file:///etc/passwd")"));
-         }, F::None, png, F::None, "imp_url. "},
+         }, F::None, png, F::None, nullptr},
         {"ftp icon address", [](const std::string& base) {
              return items(entry(base, R"(")" + base + R"(/icon.png")", R"("ftp://127.0.0.1/icon.png")"));
-         }, F::None, png, F::None, "creative_url. "},
+         }, F::None, png, F::None, nullptr},
+        {"script click address and no title", [](const std::string& base) {
+             std::string text = entry(base, R"(")" + base + R"(/offer")", "\"javascript:alert(1)\"");
+             return items(text.replace(text.find(R"("title")"), 7, R"("heading")"));
+         }, F::None, png, F::None, "title. "},
         {"icon that is not a picture", changed("", ""), F::None, "<html>not a picture</html>", F::None, nullptr},
+        {"icon one pixel too wide", changed("", ""), F::None, testing_support::pngHeader(2049, 16), F::None, nullptr},
+        {"icon of 16000 x 16000", changed("", ""), F::None, testing_support::pngHeader(16000, 16000), F::None,
+         nullptr},
         {"icon answers 404", changed("", ""), F::None, png, F::NotFound, nullptr},
         {"icon cut short", changed("", ""), F::None, png, F::CutShort, nullptr},
         {"reply answers 404", changed("", ""), F::NotFound, png, F::None, nullptr},
@@ -255,6 +265,9 @@ std::vector<BadReply> badReplies() {
         {"reply never comes", changed("", ""), F::Hang, png, F::None, nullptr},
         {"reply of 14 bytes", fixed(R"({"items":[12]})"), F::None, png, F::None, nullptr},
         {"deeply nested reply", fixed(R"({"items":)" + std::string(100000, '[')), F::None, png, F::None, nullptr},
+        {"a NUL and a second document after the reply",
+         [](const std::string& base) { return items(entry(base, "", "")) + '\0' + R"({"items":[]})"; }, F::None, png,
+         F::None, nullptr},
     };
 }
 
@@ -289,8 +302,10 @@ TEST_F(NativeAdsClientTest, EveryBadReplyEndsInTheOfflineAdvertisementWritingOnl
             EXPECT_EQ(logged[0].find("args")->asArray().at(1).asString(),
                       std::string("Native_Key invalid : ") + bad.missingKeys)
                 << bad.name;
+            EXPECT_EQ(NativeAds::status().location, "IGNORE_LOCATION") << bad.name;
         } else {
             EXPECT_TRUE(logged.empty()) << bad.name;
+            EXPECT_NE(NativeAds::status().location, "IGNORE_LOCATION") << bad.name;
         }
         // Bad input is told in the log.
         EXPECT_FALSE(explanations().empty()) << bad.name;
@@ -299,6 +314,27 @@ TEST_F(NativeAdsClientTest, EveryBadReplyEndsInTheOfflineAdvertisementWritingOnl
             EXPECT_EQ(file.rfind("writable/", 0), 0u) << bad.name << " wrote " << file;
         }
     }
+}
+
+// A text the reply holds is never missing: a long one is shown whole, one
+// beyond the bound is cut there before a whole character, with a log line.
+TEST_F(NativeAdsClientTest, LongTextsAreKeptAndTheAdvertisementGoesOnline) {
+    const std::string longTitle(5000, 'a');
+    std::string hugeName;
+    while (hugeName.size() < native_ads::kLongestText + 10) hugeName += "\xE2\x82\xAC";  // the euro sign, 3 bytes
+    serve("/ad/index.json", adReply(longTitle, hugeName));
+    serve("/icon.png", ads_testing::tinyPng());
+    runFirstRequest();
+    EXPECT_TRUE(javaCalls("logEvent").empty());
+    EXPECT_NE(NativeAds::status().location, "IGNORE_LOCATION");
+    EXPECT_FALSE(NativeAds::status().offlineMode);
+    EXPECT_EQ(NativeAds::getTitle(), longTitle);
+    const std::string name = NativeAds::getAdvertiserName();
+    EXPECT_EQ(name.size(), native_ads::kLongestText / 3 * 3);
+    EXPECT_EQ(name, hugeName.substr(0, name.size()));
+    bool told = false;
+    for (const std::string& line : explanations()) told = told || line.find("displayed_advertiser") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 // --- files, geo lookup, impressions ----------------------------------------------------------------
@@ -385,6 +421,56 @@ TEST_F(NativeAdsClientTest, AnIconFileGoneWhenReadTurnsTheClientOffline) {
     ASSERT_NE(icon, nullptr);
     EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);  // the offline icon at its own size
     expectOfflineAndSettled("icon file gone");
+}
+
+// An icon over the bound is refused on its header: the advertisement stays
+// offline and nothing ever makes a texture of the file, so it is never decoded.
+TEST_F(NativeAdsClientTest, AnIconJustOverTheBoundIsRefusedBeforeAnythingReadsItAndOneJustUnderIsShown) {
+    struct Case {
+        int width, height;
+        bool shown;
+    };
+    for (const Case c : {Case{2048, 2048, true}, Case{2049, 2048, false}, Case{2048, 2049, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        NativeAds::restoreStartState();
+        engine::Recorder::instance().clear();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        serveGoodAdvertisement();
+        serve("/icon.png", testing_support::pngHeader(static_cast<std::uint32_t>(c.width),
+                                                      static_cast<std::uint32_t>(c.height)));
+        runFirstRequest();
+        EXPECT_EQ(NativeAds::status().offlineMode, !c.shown);
+        engine::Sprite* icon = NativeAds::getAdvertiserIcon();
+        ASSERT_NE(icon, nullptr);
+        const std::string file = writable + "adicon3.png";
+        if (c.shown) {
+            EXPECT_EQ(icon->getContentSize(), engine::Size(2048, 2048));
+            EXPECT_FLOAT_EQ(icon->getScale(), 0.33f);
+        } else {
+            EXPECT_TRUE(fs::exists(file));
+            EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(file), nullptr);
+            EXPECT_NE(icon->getContentSize(), engine::Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+            expectOfflineAndSettled("icon too large");
+            const auto lines = explanations();
+            EXPECT_NE(std::find(lines.begin(), lines.end(),
+                                "the icon \"" + url("/icon.png") + "\" is " + std::to_string(c.width) + " x " +
+                                    std::to_string(c.height) +
+                                    " pixels, over the 2048 a side it may have; showing the offline advertisement"),
+                      lines.end());
+        }
+    }
+}
+
+TEST_F(NativeAdsClientTest, AnIconFileReplacedByAnOversizedOneWhenReadTurnsTheClientOffline) {
+    serveGoodAdvertisement();
+    runFirstRequest();
+    ASSERT_FALSE(NativeAds::status().offlineMode);
+    ads_testing::writeText(writable + "adicon3.png", testing_support::pngHeader(16000, 16000));
+    engine::Sprite* icon = NativeAds::getAdvertiserIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);  // the offline icon at its own size
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(writable + "adicon3.png"), nullptr);
+    expectOfflineAndSettled("icon file replaced by a huge one");
 }
 
 TEST_F(NativeAdsClientTest, HandlersOfAnAbandonedRequestChangeNothing) {

@@ -1,7 +1,9 @@
 // Feeds any bytes to the cross-promotion catalogue parser and the unit-name
 // check. The parser may not crash, recurse without bound or reach undefined
 // behaviour; what it gives must keep its promises, and a name the check
-// accepts must never build a file name that leaves its folder.
+// accepts must never build a file name that leaves its folder. A catalogue is
+// one JSON document: white space after it changes nothing, anything else
+// after it (a NUL byte too) and a NUL byte anywhere make it unreadable.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,5 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkName(entry.name);
     }
     checkName(text);
+    if (text.find('\0') != std::string::npos) require(!catalogue.parsed);
+    if (catalogue.parsed) {
+        const cross_ads::Catalogue spaced = cross_ads::parseCatalogue(text + " \r\n\t");
+        require(spaced.parsed && spaced.entries.size() == catalogue.entries.size());
+        require(!cross_ads::parseCatalogue(text + '\0').parsed);
+        require(!cross_ads::parseCatalogue(text + "{}").parsed);
+    }
     return 0;
 }

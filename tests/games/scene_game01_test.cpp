@@ -358,19 +358,25 @@ TEST_F(Game01Test, HomeOrBackInTheSecondAfterTheLastFindGoesToTheMenuOnce) {
     }
 }
 
-TEST_F(Game01Test, AFifthFindDuringTheHomeBounceStillGoesToTheMenu) {
+// Home's closing waits for its bounce; the fifth find in the meantime sets the
+// target, so that one closing leads to the result screen, and the find's own
+// closing a second later starts nothing.
+TEST_F(Game01Test, AFifthFindDuringTheHomeBounceLeadsItsClosingToTheResultScreen) {
     openGame();
     runUntil(kTapsTaken);
     for (int row = 1; row <= 4; ++row) tapRow(row);
+    const double pressed = now();
     back();
     runFor(0.1);
     tapRow(5);
     EXPECT_EQ(game->getFoundCount(), 5);
-    EXPECT_EQ(game->getNextScreen(), SceneGame01::kToMenu);
+    EXPECT_EQ(game->getNextScreen(), SceneGame01::kToResult);
     runFor(2);
     ASSERT_EQ(handOvers().size(), 1u);
-    EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
-    EXPECT_EQ(GlobalVar::resultsStar, 0);
+    EXPECT_EQ(lastHandOver(), "SceneResult by fade_bl 1.00");
+    EXPECT_EXACTLY_AT(handOvers()[0].time, pressed + kButtonBounceSeconds);
+    EXPECT_EQ(GlobalVar::resultsStar, 5);
+    EXPECT_EQ(adRemovals(), 1u);
 }
 
 }  // namespace

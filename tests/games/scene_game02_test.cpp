@@ -7,6 +7,7 @@
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "core/scale_steps.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "mini_game_fixture.h"
@@ -270,14 +271,26 @@ TEST_F(MemoryGameTest, HomeBouncesThenFadesToTheMenuAndASecondPressOnlySounds) {
     EXPECT_EQ(handOvers().size(), 1u);
 }
 
-TEST_F(MemoryGameTest, HomeBeforeTheLastPairKeepsTheMenuAsTheOnlyHandOver) {
+// Home's closing waits for its bounce; the last pair judged in the meantime
+// sets the target, so that one closing leads to the result screen, and the
+// pair's own closing 0.25 s later starts nothing.
+TEST_F(MemoryGameTest, HomeJustBeforeTheLastPairLeadsItsClosingToTheResultScreen) {
     pickTheLastPair();
+    const double judged = now() + kJudged;
     runFor(0.4);
-    back();  // bounces until 0.1 s after the last pair is judged
+    const double pressed = now();
+    back();  // bounces until 0.2 s after the last pair is judged
+    runUntil(judged + 0.1);
+    EXPECT_EQ(game->getNextScreen(), SceneGame02::ToResult);
     runFor(2.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
+    EXPECT_EQ(changes[0].str("scene"), "SceneResult");
+    EXPECT_EQ(changes[0].str("transition"), "fade_bl");
+    EXPECT_EXACTLY_AT(changes[0].time, pressed + kButtonBounceSeconds);
+    EXPECT_EQ(GlobalVar::resultsGame, 2);
+    EXPECT_EQ(GlobalVar::resultsStar, 5);
+    EXPECT_EQ(events("effect_unload").size(), 3u);
 }
 
 TEST_F(MemoryGameTest, TheSameDrawsOfTheCLibraryGiveTheSameDeal) {

@@ -333,7 +333,9 @@ TEST_F(MazeGameTest, HomeBouncesToTheMenuDuringTheOpeningAndASecondPressDoesNoth
     EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
 }
 
-TEST_F(MazeGameTest, HomeWhileTheChildWalksIntoTheFifthJewelLeavesOnlyForTheMenu) {
+// The fifth jewel's closing runs at once, before Home's bounce ends: it is
+// the one hand-over, to the results; the bounce's end starts nothing.
+TEST_F(MazeGameTest, HomeWhileTheChildWalksIntoTheFifthJewelLeavesOnlyForTheResults) {
     for (int maze = 1; maze <= 4; ++maze) {
         runUntilGameTime(std::max(gameTime(), kUnfrozen + 0.02));
         solveMaze();
@@ -342,13 +344,16 @@ TEST_F(MazeGameTest, HomeWhileTheChildWalksIntoTheFifthJewelLeavesOnlyForTheMenu
     for (int i = 0; i < 600 && !game->isTouchReady(); ++i) frames(1);
     dragToJewel();
     runFor(walkSeconds() - 0.2);
+    const double pressed = now();
     back();
     runFor(2.0);
     EXPECT_EQ(game->getLabirinNumber(), 6);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
-    EXPECT_NE(GlobalVar::resultsGame, 3);
+    EXPECT_EQ(changes[0].str("scene"), "SceneResult");
+    EXPECT_LT(changes[0].time, pressed + 0.5);
+    EXPECT_EQ(GlobalVar::resultsGame, 3);
+    EXPECT_EQ(GlobalVar::resultsStar, 5);
 }
 
 // An asset folder of its own inside the test's temporary writable folder (the

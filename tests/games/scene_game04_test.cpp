@@ -1,9 +1,11 @@
 #include "games/scene_game04.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/custom_var.h"
 #include "core/global_var.h"
+#include "engine/platform/random.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
@@ -57,18 +59,35 @@ TEST_F(CountingGameTest, OpensFrozenWithAFullMinuteAndAsksTheFirstQuestionAfterT
     EXPECT_FALSE(game->isClockRunning() && game->getTimeLeft() != 60);
     const std::vector<double> quests = effectGameTimes("sfx/quest_bermain_menghitung_benda");
     ASSERT_EQ(quests.size(), 1u);
-    EXPECT_AT(quests[0], 2.0);
+    EXPECT_EXACTLY_AT(quests[0], 2.0);
     const auto& kind = games::countingContent().kinds[static_cast<std::size_t>(game->getAskedKind())];
     EXPECT_EQ(game->getQuestionLabel()->getString(), std::string("Berapakah Jumlah ") + kind.name + "?");
 
-    runUntilGameTime(2.95);
+    // The clock's first step comes at 3.0 s to the frame, not one frame before.
+    runUntilGameTime(3.0 - 1.0 / 60);
     EXPECT_EQ(game->getTimerLabel()->getString(), "01:00");
-    runUntilGameTime(3.0 + 1.0 / 60);
+    runUntilGameTime(3.0);
     EXPECT_EQ(game->getTimerLabel()->getString(), "00:59");
+    runUntilGameTime(4.0 - 1.0 / 60);
+    EXPECT_EQ(game->getTimerLabel()->getString(), "00:59");
+    runUntilGameTime(4.0);
+    EXPECT_EQ(game->getTimerLabel()->getString(), "00:58");
+}
+
+TEST_F(CountingGameTest, TheNameSoundFollowsEveryQuestionByExactlyOnePointTwoSeconds) {
     runUntilGameTime(3.3);
-    const std::vector<double> names = effectGameTimes(kind.sound);
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_AT(names[0], 3.2);
+    answerRight();
+    answerRight();
+    runFor(1.3);
+    const std::vector<double> quests = effectGameTimes("sfx/quest_bermain_menghitung_benda");
+    ASSERT_EQ(quests.size(), 3u);
+    std::vector<double> names;
+    for (const auto& kind : games::countingContent().kinds) {
+        for (double t : effectGameTimes(kind.sound)) names.push_back(t);
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), quests.size());
+    for (std::size_t n = 0; n < quests.size(); ++n) EXPECT_EXACTLY_AT(names[n], quests[n] + 1.2) << "question " << n;
 }
 
 TEST_F(CountingGameTest, EveryQuestionOffersThreeNumbersAndShowsTheAnswerManyOfTheAskedKind) {
@@ -102,6 +121,20 @@ TEST_F(CountingGameTest, EveryQuestionOffersThreeNumbersAndShowsTheAnswerManyOfT
         answerRight();
     }
     EXPECT_GT(answers.size(), 3u);
+}
+
+TEST_F(CountingGameTest, TheThreeNumbersAreDrawnBeforeAnyIsDrawnAgain) {
+    // Seed 16 draws 3, 3, 5, 1, ... from 1 to 9: d = 3 and e = 3, f = 5, then
+    // e is drawn again (1) while f stands.
+    runUntilGameTime(1.9);
+    engine::seedRandom(16);
+    runUntilGameTime(2.0);
+    ASSERT_FALSE(game->isFrozen());
+    const int offered[3] = {game->getNumberSprite(1)->getTag(), game->getNumberSprite(2)->getTag(),
+                            game->getNumberSprite(3)->getTag()};
+    EXPECT_EQ(offered[0], 3);
+    EXPECT_EQ(offered[1], 1);
+    EXPECT_EQ(offered[2], 5);
 }
 
 TEST_F(CountingGameTest, CellsPopInTurnToTheScaleOfTheirPictureWidth) {
@@ -187,23 +220,23 @@ TEST_F(CountingGameTest, TheClockTicksFromEightSecondsLeftAndAtZeroHandsOverDown
     answerRight();
     answerRight();
     tapPanel(wrongPanel());  // 18
-    runUntilGameTime(53.9);
+    runUntilGameTime(54.0 - 1.0 / 60);
     EXPECT_TRUE(effectTimes("sfx/timetick").empty());
     EXPECT_EQ(game->getTimerLabel()->getString(), "00:09");
-    runUntilGameTime(62.0 - 0.05);
+    runUntilGameTime(62.0 - 1.0 / 60);
     const std::vector<double> ticks = effectGameTimes("sfx/timetick");
     ASSERT_EQ(ticks.size(), 8u);
-    for (std::size_t n = 0; n < ticks.size(); ++n) EXPECT_AT(ticks[n], 54.0 + static_cast<double>(n));
+    for (std::size_t n = 0; n < ticks.size(); ++n) EXPECT_EXACTLY_AT(ticks[n], 54.0 + static_cast<double>(n));
     EXPECT_TRUE(handOvers().empty());
 
-    runUntilGameTime(62.0 + 0.02);
+    runUntilGameTime(62.0);
     EXPECT_EQ(effectGameTimes("sfx/timetick").size(), 9u);
     const std::vector<double> rings = effectGameTimes("sfx/timering");
     ASSERT_EQ(rings.size(), 1u);
-    EXPECT_AT(rings[0], 62.0);
+    EXPECT_EXACTLY_AT(rings[0], 62.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_AT(changes[0].time - opened, 62.0);
+    EXPECT_EXACTLY_AT(changes[0].time - opened, 62.0);
     EXPECT_EQ(changes[0].str("transition"), "fade_down");
     EXPECT_DOUBLE_EQ(changes[0].num("duration"), 1.0);
     EXPECT_EQ(changes[0].str("scene"), "SceneResult");
@@ -254,16 +287,30 @@ TEST_F(CountingGameTest, HomeCancelsAPendingNameSoundAndStopsTheClock) {
     EXPECT_EQ(game->getTimerLabel()->getString(), "01:00");
 }
 
-TEST_F(CountingGameTest, TheClockReachingZeroDuringHomesBounceLeavesTheMenuAsTheOnlyHandOver) {
+// Home's closing waits for its bounce; the clock's closing runs first and
+// hands over, to the results; the bounce's end then starts nothing.
+TEST_F(CountingGameTest, TheClockReachingZeroDuringHomesBounceIsTheOnlyHandOverToTheResults) {
     runUntilGameTime(61.8);
     back();
     runUntilGameTime(65.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
-    EXPECT_AT(changes[0].time - opened, 62.3);
-    EXPECT_TRUE(effectTimes("sfx/timering").empty());
+    EXPECT_EQ(changes[0].str("scene"), "SceneResult");
+    EXPECT_EXACTLY_AT(changes[0].time - opened, 62.0);
+    EXPECT_EQ(effectGameTimes("sfx/timering").size(), 1u);
     EXPECT_EQ(game->getTimerLabel()->getString(), "00:00");
+    EXPECT_EQ(GlobalVar::resultsGame, 4);
+}
+
+TEST_F(CountingGameTest, HomesBounceEndingBeforeTheClockReachesZeroIsTheOnlyHandOverToTheMenu) {
+    runUntilGameTime(61.4);
+    back();
+    runUntilGameTime(65.0);
+    const auto changes = handOvers();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
+    EXPECT_EXACTLY_AT(changes[0].time - opened, 61.9);
+    EXPECT_TRUE(effectTimes("sfx/timering").empty());
     EXPECT_EQ(GlobalVar::resultsGame, 0);
 }
 

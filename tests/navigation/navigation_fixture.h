@@ -221,5 +221,7 @@ protected:
 
 // Within a frame of the expected time.
 #define EXPECT_AT(actual, expected) EXPECT_NEAR((actual), (expected), 1.0 / 60.0 + 1e-6)
+// For times given to the frame: not a frame early or late.
+#define EXPECT_EXACTLY_AT(actual, expected) EXPECT_NEAR((actual), (expected), 1e-6)
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/asset_generator/label_font.h"
 
 namespace assets {
@@ -34,23 +36,44 @@ protected:
     LabelFont font;
 };
 
-TEST_F(PlaceholderPicture, LettersGrowWithTheBoxAndStayInsideIt) {
-    const std::string name = "Background.jpg";  // one line and the size in each box
-    int previousHeight = 0;
-    for (const PixelRect area : {PixelRect{0, 0, 160, 40}, PixelRect{0, 0, 400, 120}, PixelRect{0, 0, 1024, 768}}) {
+// Text drawn over a placeholder (a story line on its panel, the ribbon's
+// advertisement) must read cleanly: the name and size stay small, in the
+// top-left corner, whatever the box's size.
+TEST_F(PlaceholderPicture, TheLabelIsSmallAndKeepsToTheTopLeftCorner) {
+    const std::string name = "PanelStory.png";  // one line and the size in each box
+    const int twoLines = 2 * font.lineHeight(11);
+    for (const PixelRect area : {PixelRect{0, 0, 160, 40}, PixelRect{0, 0, 400, 120}, PixelRect{0, 0, 920, 130},
+                                 PixelRect{0, 0, 1024, 768}}) {
         SCOPED_TRACE(area.width);
         RgbaImage image(area.width, area.height);
         drawPlaceholder(image, area, name, font);
         const PixelRect ink = inkBounds(image, area, placeholderColour(name));
         ASSERT_GT(ink.width, 0) << "no label";
-        EXPECT_GE(ink.x, 4);
-        EXPECT_GE(ink.y, 4);
-        EXPECT_LE(ink.x + ink.width, area.width - 4);
-        EXPECT_LE(ink.y + ink.height, area.height - 4);
-        EXPECT_GT(ink.height, previousHeight);
-        previousHeight = ink.height;
+        const PixelRect corner{4, 4, 200, twoLines};
+        EXPECT_GE(ink.x, corner.x);
+        EXPECT_GE(ink.y, corner.y);
+        EXPECT_LE(ink.x + ink.width, corner.x + corner.width);
+        EXPECT_LE(ink.y + ink.height, corner.y + corner.height);
+        EXPECT_GE(ink.height, 2 * 7) << "still legible: the name and the size";
     }
-    EXPECT_GE(previousHeight, 48) << "a full-screen box carries big letters";
+}
+
+// Darker than the fill, so it can be read, but no black lettering across the picture.
+TEST_F(PlaceholderPicture, TheLabelIsAShadeOfTheFill) {
+    const std::string name = "PanelStory.png";
+    const PixelRect area{0, 0, 920, 130};
+    RgbaImage image(area.width, area.height);
+    drawPlaceholder(image, area, name, font);
+    const Rgba fill = placeholderColour(name);
+    int darkest = 3 * 255;
+    for (int y = 4; y < 40; ++y) {
+        for (int x = 4; x < 204; ++x) {
+            const Rgba p = image.pixel(x, y);
+            darkest = std::min(darkest, p.r + p.g + p.b);
+        }
+    }
+    EXPECT_LT(darkest + 60, fill.r + fill.g + fill.b);
+    EXPECT_GE(darkest, (fill.r + fill.g + fill.b) / 2);
 }
 
 TEST_F(PlaceholderPicture, ANameTooLongForOneLineBreaksAfterItsFolders) {

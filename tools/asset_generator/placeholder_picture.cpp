@@ -9,11 +9,14 @@ namespace assets {
 
 namespace {
 
-// Letter sizes in pixels: the largest that fits is used; below the smallest
-// no name is legible, so a box too small for it shows a clipped label.
-constexpr int kLargestLetters = 48;
+// Letter sizes in pixels: the label is small, so what the app draws over a
+// placeholder (a story line on its panel, the ribbon's advertisement) reads
+// cleanly; a box too small for it gets smaller letters, down to the smallest
+// that is legible, and below that a clipped label.
+constexpr int kLetters = 11;
 constexpr int kSmallestLetters = 7;
-constexpr Rgba kLabelColour{20, 20, 20, 255};
+// The label keeps to the top-left corner: names wider than this break.
+constexpr int kCornerWidth = 200;
 
 std::uint32_t nameHash(const std::string& name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -69,6 +72,12 @@ std::vector<std::string> labelLines(LabelFont& font, const std::string& name, co
 
 }  // namespace
 
+PixelRect placeholderLabelCorner(PixelRect area) {
+    const int margin = std::min({2, area.width / 4, area.height / 4}) + 2;
+    return PixelRect{area.x + margin, area.y + margin, std::max(0, std::min(kCornerWidth, area.width - 2 * margin)),
+                     std::max(0, area.height - 2 * margin)};
+}
+
 Rgba placeholderColour(const std::string& name) {
     const std::uint32_t hash = nameHash(name);
     // Light colours keep the dark label readable.
@@ -89,25 +98,25 @@ void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name, 
                           area.height - 2 * thickness};
     image.fillRect(inner, fill, area);
 
-    const int margin = thickness + 2;
-    const int innerWidth = area.width - 2 * margin;
-    const int innerHeight = area.height - 2 * margin;
+    // A darker shade of the fill: there to read when looked for, not to compete.
+    const Rgba letters{static_cast<std::uint8_t>(fill.r * 3 / 5), static_cast<std::uint8_t>(fill.g * 3 / 5),
+                       static_cast<std::uint8_t>(fill.b * 3 / 5), 255};
+    const PixelRect corner = placeholderLabelCorner(area);
     const std::string size = std::to_string(area.width) + "x" + std::to_string(area.height);
-    // The largest letters at which the label fits, words whole if possible;
-    // else the smallest, clipped.
+    // Words whole if possible, at the usual size if it fits; else smaller; else
+    // the smallest, clipped.
     int pixelSize = 0;
     std::vector<std::string> lines;
     for (const bool allowChopping : {false, true}) {
-        for (int candidate = kLargestLetters; candidate >= kSmallestLetters && pixelSize == 0; --candidate) {
-            if (font.lineHeight(candidate) * 2 > innerHeight) continue;  // not even the name and the size
+        for (int candidate = kLetters; candidate >= kSmallestLetters && pixelSize == 0; --candidate) {
             bool chopped = false;
-            lines = labelLines(font, name, size, candidate, innerWidth, chopped);
+            lines = labelLines(font, name, size, candidate, corner.width, chopped);
             int widest = 0;
             for (const std::string& line : lines) {
                 widest = std::max(widest, font.textWidth(line, candidate));
             }
             const int height = static_cast<int>(lines.size()) * font.lineHeight(candidate);
-            if ((allowChopping || !chopped) && widest <= innerWidth && height <= innerHeight) {
+            if ((allowChopping || !chopped) && widest <= corner.width && height <= corner.height) {
                 pixelSize = candidate;
             }
         }
@@ -115,13 +124,12 @@ void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name, 
     if (pixelSize == 0) {
         pixelSize = kSmallestLetters;
         bool chopped = false;
-        lines = labelLines(font, name, size, pixelSize, std::max(innerWidth, 1), chopped);
+        lines = labelLines(font, name, size, pixelSize, std::max(corner.width, 1), chopped);
     }
     const int lineHeight = font.lineHeight(pixelSize);
-    int y = area.y + (area.height - static_cast<int>(lines.size()) * lineHeight) / 2;
+    int y = corner.y;
     for (const std::string& line : lines) {
-        const int x = area.x + std::max(margin, (area.width - font.textWidth(line, pixelSize)) / 2);
-        font.drawText(image, x, y, line, pixelSize, kLabelColour, inner);
+        font.drawText(image, corner.x, y, line, pixelSize, letters, inner);
         y += lineHeight;
     }
 }

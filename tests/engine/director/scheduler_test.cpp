@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/actions/actions.h"
 #include "engine/scene/scene.h"
 #include "support/engine_fixture.h"
 
@@ -81,6 +82,50 @@ TEST_F(SchedulerTest, ACallbackMayUnscheduleItselfAndScheduleAnother) {
     frames(3);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);  // the new timer starts counting next frame
+}
+
+// A timer counts from the clock's time when it was scheduled, whoever
+// scheduled it: this frame's time passed before a timer made during the frame
+// existed.
+TEST_F(SchedulerTest, ATimerScheduledDuringAFrameCountsFromThatFrame) {
+    enum class From { ActionCallback, AnotherTimer, BetweenFrames };
+    const struct {
+        From from;
+        const char* name;
+    } cases[] = {
+        {From::ActionCallback, "an action's callback"},
+        {From::AnotherTimer, "another timer"},
+        {From::BetweenFrames, "a touch between frames"},
+    };
+    for (const auto& c : cases) {
+        node->unscheduleAllCallbacks();
+        node->stopAllActions();
+        const double start = director->getTotalTime();
+        double scheduledAt = -1.0;
+        std::vector<double> fired;
+        const auto scheduleTimer = [&] {
+            scheduledAt = director->getTotalTime();
+            node->schedule([&](float) { fired.push_back(director->getTotalTime()); }, 1.0f, 2, 0.0f, "timer");
+        };
+        switch (c.from) {
+            case From::ActionCallback:
+                node->runAction(Sequence::create({DelayTime::create(2.0), CallFunc::create(scheduleTimer)}));
+                break;
+            case From::AnotherTimer:
+                node->scheduleOnce([&](float) { scheduleTimer(); }, 2.0f, "starter");
+                break;
+            case From::BetweenFrames:
+                runUntil(start + 2.0);
+                scheduleTimer();
+                break;
+        }
+        runUntil(start + 6.0);
+        ASSERT_NEAR(scheduledAt, start + 2.0, 1e-6) << c.name;
+        ASSERT_EQ(fired.size(), 3u) << c.name;
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            EXPECT_NEAR(fired[i], scheduledAt + 1.0 * static_cast<double>(i + 1), 1e-6) << c.name << " call " << i;
+        }
+    }
 }
 
 TEST_F(SchedulerTest, RepeatCountIsHonoured) {

@@ -90,7 +90,7 @@ TEST_F(PlayerScreenshotTest, PageOneAtTwoSecondsShowsItsPicturesAndLineOneInRed)
         {"SceneRead01/Background.jpg", 760, 560}, {"SceneRead01/Background.jpg", 480, 600},
         {"PanelStory.png", 120, 10},             {"PanelStory.png", 990, 120},
         {"ButtonHome.png", 12, 25},              {"ButtonPrev.png", 15, 690},
-        {"ButtonNext.png", 1010, 690},           {"SceneRead01/Foreground.png", 800, 590},
+        {"ButtonNext.png", 1010, 690},           {"SceneRead01/Foreground.png", 860, 700},
     };
     for (const Place& p : places) {
         EXPECT_TRUE(near(image.at(p.x, p.y), placeholder(p.picture), 2))

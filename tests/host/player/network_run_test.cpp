@@ -137,6 +137,41 @@ TEST_F(PlayerNetworkTest, ServerPointsAtAnAddressThatRefuses) {
     }
 }
 
+// Catalogue text holding a forged summary line and terminal commands (a unit
+// name that a log line quotes, a picture address) reaches the summary
+// escaped, one line an event; the trace keeps it as the JSON escapes it
+// always wrote.
+TEST_F(PlayerNetworkTest, ServerTextReachesTheSummaryEscaped) {
+    put("served/cross/v2/ads_request/com.zarvoworks.mevikarsolan/android",
+        R"({"ads":[{"id_unit":1,"name_unit":"icon\n   3.000  url  javascript:alert(1)\u001b]0;owned\u0007",)"
+        R"("url_image":"http://127.0.0.1:1/a.png"},)"
+        R"({"id_unit":2,"name_unit":"icon_ads1",)"
+        R"("url_image":"http://127.0.0.1:1/b.png\n   3.000  url  javascript:alert(1)\u001b[2J"}]})");
+    const fs::path trace = folder / "trace.jsonl";
+    std::ostringstream summary;
+    EXPECT_EQ(runPlayer({"--serve", (folder / "served").string(), "--until", "1", "--writable",
+                         (folder / "writable").string(), "--trace", trace.string(), "--summary"},
+                        "", summary),
+              0);
+
+    const std::string text = summary.str();
+    EXPECT_NE(text.find("  log  ZarvoCrossAds: unit name \"icon\\n   3.000  url  javascript:alert(1)\\x1b\" cannot "
+                        "name a file; no picture\n"),
+              std::string::npos)
+        << text;
+    const std::regex eventLine(R"(^ +\d+\.\d{3}  [a-z_]+(  .*)?$)");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(std::regex_match(line, eventLine)) << line;
+        for (char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+    }
+    std::ifstream in(trace);
+    std::stringstream json;
+    json << in.rdbuf();
+    EXPECT_NE(json.str().find(R"("text":"unit name \"icon\n   3.000  url  javascript:alert(1)\u001b\" cannot name)"),
+              std::string::npos);
+}
+
 TEST_F(PlayerNetworkTest, ServeRefusesAFolderThatIsNotThere) {
     std::string folderArg = (folder / "no-such-folder").string();
     std::vector<std::string> args = {"player", "--serve", folderArg};

@@ -97,7 +97,7 @@ TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) 
         "   \t \n"
         "1 tap 100 200   # the Start button\n"
         "#2 tap 1 1\n"
-        "3 key 6#Back\n";
+        "3 key 6\t# Back\n";
     Script script;
     std::string error;
     ASSERT_TRUE(parseScript(text, script, error)) << error;
@@ -107,6 +107,38 @@ TEST(PlayerScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) 
     EXPECT_EQ(script.steps[1].kind, Kind::Key);
     EXPECT_EQ(script.steps[1].keyCode, 6);
     EXPECT_EQ(script.steps[1].line, 6);
+}
+
+TEST(PlayerScriptTest, AnAddressKeepsItsFragment) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("1 link https://a.example/p#part # the second part\n"
+                            "2 get /p?q=1#frag\n"
+                            "3 download /x#y#z x.json\t#\n",
+                            script, error))
+        << error;
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].path, "https://a.example/p#part");
+    EXPECT_EQ(script.steps[1].path, "/p?q=1#frag");
+    EXPECT_EQ(script.steps[2].path, "/x#y#z");
+    EXPECT_EQ(script.steps[2].file, "x.json");
+}
+
+TEST(PlayerScriptTest, AScriptIsBoundInSize) {
+    const std::size_t bound = 4 * 1024 * 1024;
+    // Comment lines fill it to the byte; one byte more is refused.
+    std::string text = "1 stats\n";
+    const std::string comment = "# " + std::string(97, '-') + "\n";
+    while (text.size() + comment.size() <= bound) text += comment;
+    text += std::string(bound - text.size() - 1, '#') + "\n";
+    ASSERT_EQ(text.size(), bound);
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript(text, script, error)) << error;
+    EXPECT_EQ(script.steps.size(), 1u);
+    EXPECT_FALSE(parseScript(text + "\n", script, error));
+    EXPECT_EQ(error, "a script is at most 4194304 bytes");
+    EXPECT_TRUE(script.steps.empty());
 }
 
 TEST(PlayerScriptTest, WindowsLineEndingsAndAnEmptyScriptAreFine) {
@@ -191,6 +223,8 @@ TEST(PlayerScriptTest, AMalformedLineIsNamedByItsNumberAndLeavesNoSteps) {
         {"1 link", "line 1: link needs a PATH"},
         {"1 download /ad", "line 1: download needs a FILE"},
         {"1 download /ad ad.json more", "line 1: unexpected \"more\""},
+        // A "#" inside a word starts no comment.
+        {"1 key 6#Back", "line 1: unexpected \"#Back\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -222,6 +256,8 @@ TEST(PlayerScriptTest, AScriptFileThatCannotBeReadIsAnError) {
         {(folder / "missing.txt").string(),
          "cannot read " + (folder / "missing.txt").string() + ": No such file or directory"},
         {(folder / "bad.txt").string(), (folder / "bad.txt").string() + ": line 2: unknown step \"jump\""},
+        // A file without end is read only up to what a script may hold.
+        {"/dev/zero", "/dev/zero: a script is at most 4194304 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -13,6 +13,7 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
 #include "engine/ui/menu_item_toggle.h"
+#include "host/player/player.h"
 #include "host/player/snapshot.h"
 #include "support/engine_fixture.h"
 
@@ -181,6 +182,26 @@ TEST_F(SnapshotTest, WhatIsRecordedReadsBackTheSame) {
                          0),
               0u)
         << tree;
+}
+
+// A label or picture name from a server shows its control characters
+// escaped, each node still on a line of its own in the summary.
+TEST_F(SnapshotTest, TheSummarysTreeShowsControlCharactersEscaped) {
+    engine::TraceEvent event;
+    event.kind = engine::TraceKind::kSnapshot;
+    event.time = 2.0;
+    event.fields = {{"screen", "SceneX\x1b[2J"},
+                    {"columns", engine::TraceValue::Array{"depth", "class", "picture", "text", "anchorX", "anchorY"}},
+                    {"nodes", engine::TraceValue::Array{
+                                  engine::TraceValue::Array{0, "Scene", "", "", 0.5, 0.5},
+                                  engine::TraceValue::Array{1, "Sprite", "unit_\x1b]0;owned\x07.png", "", 0.5, 0.5},
+                                  engine::TraceValue::Array{1, "Label", "", "Toko\r   9.000  url  javascript:x", 0.5,
+                                                            0.5}}}};
+    EXPECT_EQ(summaryLine(event),
+              "   2.000  snapshot  SceneX\\x1b[2J\n"
+              "  Scene  at (0, 0) size 0x0\n"
+              "    Sprite unit_\\x1b]0;owned\\x07.png  at (0, 0) size 0x0\n"
+              "    Label \"Toko\\r   9.000  url  javascript:x\"  at (0, 0) size 0x0");
 }
 
 // A reader goes by the column names, so columns added later or put in
