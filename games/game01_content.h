@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace games {
@@ -24,10 +25,7 @@ struct FindObject {
     engine::Vec2 position;  // node centre, scale 1; the picture's box takes the taps
 };
 
-struct PlacedPicture {
-    const char* picture;
-    engine::Vec2 position;
-};
+using PlacedPicture = screen_kit::Picture;
 
 // The list's rows, top first: a label and the strike mark that crosses it out.
 struct ListRows {
