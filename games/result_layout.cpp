@@ -51,7 +51,9 @@ std::vector<std::string> checkResultLayout(const ResultLayout& layout) {
                                          &layout.scorePanel, &layout.scorePicture, &layout.replayButton,
                                          &layout.menuButton}) {
         if (!named(picture->name)) problem("a picture without a name");
-        if (!inWindow(picture->place)) problem(std::string(picture->name ? picture->name : "?") + " outside the window");
+        if (!inWindow(picture->place)) {
+            problem(std::string(picture->name ? picture->name : "?") + " outside the window");
+        }
     }
     for (std::size_t k = 0; k < layout.games.size(); ++k) {
         if (!named(layout.games[k].icon) || !named(layout.games[k].screen)) {

@@ -177,8 +177,9 @@ void SceneGame02::pasangGambarWithParam(engine::Node* card) {
     card->addChild(face, 0, layout::faceTag);
     const int number = cardPicture[static_cast<std::size_t>(slot)];
     const std::vector<const char*>& pictures = games::memoryContent().pictures;
+    const bool known = number >= 0 && number < static_cast<int>(pictures.size());
     engine::Sprite* picture =
-        screen_kit::pictureOrBlank(number >= 0 && number < static_cast<int>(pictures.size()) ? pictures[static_cast<std::size_t>(number)] : "", kLogTag);
+        screen_kit::pictureOrBlank(known ? pictures[static_cast<std::size_t>(number)] : "", kLogTag);
     picture->setPosition(centre);
     picture->setScale(pictureScale);
     card->addChild(picture, 0, layout::pictureTag);

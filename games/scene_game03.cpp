@@ -161,9 +161,9 @@ void SceneGame03::resetLabirin() {
     addChild(start, 0);
     for (int i = 0; i < record.pieceCount; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        engine::Sprite* piece = screen_kit::pictureOrBlank(record.pieceOrientation[k] == games::MazeOrientation::Horizontal
-                                                           ? games::maze_layout::horizontalWall
-                                                           : games::maze_layout::verticalWall, kLogTag);
+        const bool horizontal = record.pieceOrientation[k] == games::MazeOrientation::Horizontal;
+        engine::Sprite* piece = screen_kit::pictureOrBlank(
+            horizontal ? games::maze_layout::horizontalWall : games::maze_layout::verticalWall, kLogTag);
         piece->setTag(i);
         piece->setPosition(record.pieceCentre[k]);
         piece->setOpacity(0);

@@ -222,7 +222,8 @@ void SceneTamat::closeScene() {
     ZarvoAudio::stopAllEffects();
 
     // The depth test stays as story page 9 left it.
-    const screen_kit::Destination menu{screen_kit::kMenuScreen, engine::TransitionKind::Fade, layout::fadeToMenuSeconds};
+    const screen_kit::Destination menu{screen_kit::kMenuScreen, engine::TransitionKind::Fade,
+                                       layout::fadeToMenuSeconds};
     // Nothing to go to: stay, and let a later close try again.
     if (!screen_kit::handOverTo(menu, kLogTag)) handOver_.release();
 }

@@ -152,7 +152,8 @@ void StoryPage::buildButtons() {
         return std::vector<engine::MenuItem*>{screen_kit::pictureButton(first, nullptr, kLogTag),
                                               screen_kit::pictureButton(second, nullptr, kLogTag)};
     };
-    voiceToggle = engine::MenuItemToggle::createWithCallback(callback, toggleOf("ButtonVoice1.png", "ButtonVoice2.png"));
+    voiceToggle =
+        engine::MenuItemToggle::createWithCallback(callback, toggleOf("ButtonVoice1.png", "ButtonVoice2.png"));
     narrationToggle =
         engine::MenuItemToggle::createWithCallback(callback, toggleOf("ButtonNaration1.png", "ButtonNaration2.png"));
     voiceToggle->setSelectedIndex(0);
@@ -341,7 +342,9 @@ void StoryPage::finishTarget(const std::string& target) {
     const int k = targetIndex(target);
     if (k < 0) return;
     readyFlags[static_cast<std::size_t>(k)] = true;
-    if (CustomVar::autoPlay && !handOver_.isClaimed()) playAnim(content_.targets[static_cast<std::size_t>(k)].successor);
+    if (CustomVar::autoPlay && !handOver_.isClaimed()) {
+        playAnim(content_.targets[static_cast<std::size_t>(k)].successor);
+    }
 }
 
 void StoryPage::playSound(const std::string& step) {

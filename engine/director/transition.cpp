@@ -123,7 +123,8 @@ TransitionFadeDown* TransitionFadeDown::create(double duration, Scene* scene) {
 }
 
 TransitionPageTurn* TransitionPageTurn::create(double duration, Scene* scene, bool backwards) {
-    auto* t = makeTransition<TransitionPageTurn>(duration, scene, backwards ? TransitionKind::PageTurnBack : TransitionKind::PageTurn);
+    const TransitionKind kind = backwards ? TransitionKind::PageTurnBack : TransitionKind::PageTurn;
+    auto* t = makeTransition<TransitionPageTurn>(duration, scene, kind);
     if (t) t->backwards_ = backwards;
     return t;
 }

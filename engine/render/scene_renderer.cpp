@@ -673,7 +673,8 @@ private:
         } else if (kind == TransitionKind::MoveInT) {
             if (out) visit(out, base);
             if (in) visit(in, base.concat(translation(0.0f, size.height * (1.0f - p))));
-        } else if (kind == TransitionKind::FadeBL || kind == TransitionKind::FadeUp || kind == TransitionKind::FadeDown) {
+        } else if (kind == TransitionKind::FadeBL || kind == TransitionKind::FadeUp ||
+                   kind == TransitionKind::FadeDown) {
             if (in) visit(in, base);
             drawTiles(base, size, p, kind);
         } else if (kind == TransitionKind::PageTurn || kind == TransitionKind::PageTurnBack) {
