@@ -25,8 +25,6 @@ struct FindObject {
     engine::Vec2 position;  // node centre, scale 1; the picture's box takes the taps
 };
 
-using PlacedPicture = screen_kit::Picture;
-
 // The list's rows, top first: a label and the strike mark that crosses it out.
 struct ListRows {
     const char* font;
@@ -74,11 +72,11 @@ struct Game01Sounds {
 
 struct Game01Content {
     const char* className;  // also the analytics screen name
-    PlacedPicture background;
-    PlacedPicture listPanel;
+    screen_kit::Picture background;
+    screen_kit::Picture listPanel;
     std::vector<FindObject> objects;  // in number order: object k has tag k
     ListRows list;
-    PlacedPicture homeButton;
+    screen_kit::Picture homeButton;
     int homeMenuZ;
     Sparkles sparkles;
     Game01Timings timings;
