@@ -32,6 +32,9 @@ protected:
     }
     void TearDown() override {
         menuMissing = false;
+        // The app's own menu back in place, and the shared flag as the app starts.
+        registerNavigationScreens();
+        CustomVar::isReplacable = true;
         CoreTest::TearDown();
     }
 
