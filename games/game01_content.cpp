@@ -32,7 +32,7 @@ const Game01Content& game01Content() {
         },
         // The list: font, size, box, label x, strike x, strike picture, row ys.
         {"fonts/Dimbo.ttf", 27, {248, 96}, 913, 868, "SceneGame01/Coretan.png", {{702, 666, 630, 594, 558}}},
-        {"ButtonHome.png", {47, 710}},
+        {"ButtonHome.png", screen_kit::kHomeButtonPlace},
         51,
         // Sparkles: the flower preset's look, short-lived and faster.
         {"SceneGame01/crystal.png", 1.0f, 1.0f, 150.0f, 1},
@@ -54,8 +54,8 @@ std::vector<std::string> checkGame01Content(const Game01Content& content) {
     auto named = [](const char* text) { return text != nullptr && *text != '\0'; };
     auto inPicture = [](const engine::Vec2& p) { return p.x >= 0 && p.x <= 1024 && p.y >= 0 && p.y <= 768; };
 
-    if (!named(content.background.picture) || !named(content.listPanel.picture) ||
-        !named(content.homeButton.picture) || !named(content.list.strikePicture) || !named(content.sparkles.texture)) {
+    if (!named(content.background.name) || !named(content.listPanel.name) ||
+        !named(content.homeButton.name) || !named(content.list.strikePicture) || !named(content.sparkles.texture)) {
         problem("a picture without a name");
     }
     std::set<std::string> pictures, names;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace games {
@@ -22,11 +23,6 @@ struct FindObject {
     const char* listName;   // what the list shows
     const char* nameSound;  // spoken when the list shows it
     engine::Vec2 position;  // node centre, scale 1; the picture's box takes the taps
-};
-
-struct PlacedPicture {
-    const char* picture;
-    engine::Vec2 position;
 };
 
 // The list's rows, top first: a label and the strike mark that crosses it out.
@@ -76,11 +72,11 @@ struct Game01Sounds {
 
 struct Game01Content {
     const char* className;  // also the analytics screen name
-    PlacedPicture background;
-    PlacedPicture listPanel;
+    screen_kit::Picture background;
+    screen_kit::Picture listPanel;
     std::vector<FindObject> objects;  // in number order: object k has tag k
     ListRows list;
-    PlacedPicture homeButton;
+    screen_kit::Picture homeButton;
     int homeMenuZ;
     Sparkles sparkles;
     Game01Timings timings;

@@ -4,6 +4,12 @@
 
 namespace games {
 
+namespace {
+// As the source tables name them.
+constexpr MazeOrientation Horizontal = MazeOrientation::Horizontal;
+constexpr MazeOrientation Vertical = MazeOrientation::Vertical;
+}  // namespace
+
 const std::vector<MazeLayout>& mazeLayouts() {
     static const std::vector<MazeLayout> layouts{
         // Layout 1: pieces 0 to 35 horizontal, 36 to 68 vertical.
@@ -154,7 +160,6 @@ std::vector<std::string> checkMazeLayouts(const std::vector<MazeLayout>& layouts
             else if (row.others.size() != static_cast<std::size_t>(row.last - row.first + 1)) {
                 problems.push_back(where + ": " + std::to_string(row.others.size()) + " coordinates");
             }
-            if (row.orientation != Horizontal && row.orientation != Vertical) problems.push_back(where + ": no orientation");
             if (row.orientation == Horizontal && vertical) problems.push_back(where + ": horizontal after vertical");
             if (row.orientation == Vertical) vertical = true;
             for (float other : row.others) {

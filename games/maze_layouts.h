@@ -26,12 +26,12 @@
 
 namespace games {
 
-enum MazeOrientation { Horizontal = 0, Vertical = 1 };
+enum class MazeOrientation { Horizontal, Vertical };
 
 struct MazeRow {
     int first;  // pieces first to last
     int last;
-    int orientation;
+    MazeOrientation orientation;
     float shared;               // y of horizontal pieces, x of vertical ones
     std::vector<float> others;  // the other coordinate, piece by piece
 };
@@ -48,7 +48,7 @@ constexpr int kMazeCount = 5;
 
 struct MazeRecord {
     int pieceCount = 0;
-    std::array<int, kMazeMaxPieces> pieceOrientation{};
+    std::array<MazeOrientation, kMazeMaxPieces> pieceOrientation{};
     std::array<engine::Vec2, kMazeMaxPieces> pieceCentre{};
     engine::Vec2 startPoint;
     engine::Vec2 jewelPoint;

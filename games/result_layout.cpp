@@ -47,11 +47,13 @@ std::vector<std::string> checkResultLayout(const ResultLayout& layout) {
     auto named = [](const char* text) { return text != nullptr && *text != '\0'; };
     auto inWindow = [](const engine::Vec2& p) { return p.x >= 0 && p.x <= 1024 && p.y >= 0 && p.y <= 768; };
 
-    for (const ResultPicture* picture : {&layout.background, &layout.resultsPanel, &layout.resultsTitle,
-                                         &layout.scorePanel, &layout.scorePicture, &layout.replayButton,
-                                         &layout.menuButton}) {
-        if (!named(picture->picture)) problem("a picture without a name");
-        if (!inWindow(picture->position)) problem(std::string(picture->picture ? picture->picture : "?") + " outside the window");
+    for (const screen_kit::Picture* picture : {&layout.background, &layout.resultsPanel, &layout.resultsTitle,
+                                               &layout.scorePanel, &layout.scorePicture, &layout.replayButton,
+                                               &layout.menuButton}) {
+        if (!named(picture->name)) problem("a picture without a name");
+        if (!inWindow(picture->place)) {
+            problem(std::string(picture->name ? picture->name : "?") + " outside the window");
+        }
     }
     for (std::size_t k = 0; k < layout.games.size(); ++k) {
         if (!named(layout.games[k].icon) || !named(layout.games[k].screen)) {

@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace games {
-
-struct ResultPicture {
-    const char* picture;
-    engine::Vec2 position;
-};
 
 struct ResultTimings {
     double firstStar;           // star 1 pops this long after the opening starts
@@ -55,18 +51,18 @@ struct ResultGame {
 
 struct ResultLayout {
     const char* className;  // also the analytics screen name
-    ResultPicture background;
-    ResultPicture resultsPanel;
-    ResultPicture resultsTitle;
+    screen_kit::Picture background;
+    screen_kit::Picture resultsPanel;
+    screen_kit::Picture resultsTitle;
     engine::Vec2 iconPosition;
     std::array<ResultGame, 4> games;
-    ResultPicture scorePanel;
-    ResultPicture scorePicture;
+    screen_kit::Picture scorePanel;
+    screen_kit::Picture scorePicture;
     const char* greyStar;
     const char* goldStar;
     std::array<engine::Vec2, 5> starPositions;
-    ResultPicture replayButton;
-    ResultPicture menuButton;
+    screen_kit::Picture replayButton;
+    screen_kit::Picture menuButton;
     std::array<const char*, 5> resultPictures;  // for 1 to 5 stars
     engine::Vec2 resultPicturePosition;
     ScoreLabel scoreLabel;

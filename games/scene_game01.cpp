@@ -6,6 +6,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -21,6 +22,10 @@
 #include "engine/ui/menu_item_sprite.h"
 #include "games/game_support.h"
 
+namespace {
+const char* const kLogTag = "SceneGame01";
+}  // namespace
+
 SceneGame01::SceneGame01() : content_(games::game01Content()) {}
 
 engine::Scene* SceneGame01::scene() { return sceneWithScreen(new SceneGame01()); }
@@ -31,15 +36,13 @@ bool SceneGame01::init() {
     if (!engine::Layer::init()) return false;
     ZarvoAnalytics::logScreen(content_.className);
     frozen = false;
-    nextScreen = kToMenu;
+    nextScreen = NextScreen::Menu;
     CustomVar::isReplacable = true;
 
-    background = games::packPicture(content_.background.picture);
-    background->setPosition(content_.background.position);
-    listPanel = games::packPicture(content_.listPanel.picture);
-    listPanel->setPosition(content_.listPanel.position);
+    background = screen_kit::placedPicture(content_.background, kLogTag);
+    listPanel = screen_kit::placedPicture(content_.listPanel, kLogTag);
     for (std::size_t row = 0; row < strikeMarks.size(); ++row) {
-        strikeMarks[row] = games::packPicture(content_.list.strikePicture);
+        strikeMarks[row] = screen_kit::pictureOrBlank(content_.list.strikePicture, kLogTag);
         strikeMarks[row]->setPosition(content_.list.strikeX, content_.list.y[row]);
     }
     addChild(background);
@@ -47,7 +50,7 @@ bool SceneGame01::init() {
 
     objectCount = static_cast<int>(content_.objects.size());
     for (const games::FindObject& row : content_.objects) {
-        engine::Sprite* object = games::packPicture(row.picture);
+        engine::Sprite* object = screen_kit::pictureOrBlank(row.picture, kLogTag);
         object->setPosition(row.position);
         objects.push_back(object);
         addChild(object);
@@ -55,9 +58,9 @@ bool SceneGame01::init() {
 
     buildList();
 
-    buttonHome = games::packButton(content_.homeButton.picture,
+    buttonHome = games::packButton(content_.homeButton.name,
                                    [this](engine::Ref* sender) { ButtonHomeCallback(sender); }, 0);
-    buttonHome->setPosition(content_.homeButton.position);
+    buttonHome->setPosition(content_.homeButton.place);
     engine::Menu* homeMenu = engine::Menu::createWithArray({buttonHome});
     homeMenu->setPosition(0, 0);
     addChild(homeMenu, content_.homeMenuZ);
@@ -65,7 +68,7 @@ bool SceneGame01::init() {
     listenToScreenInput(this);
 
     frozen = false;
-    nextScreen = kToMenu;
+    nextScreen = NextScreen::Menu;
     playOpening();
     return true;
 }
@@ -89,7 +92,7 @@ void SceneGame01::buildList() {
 // --- opening and the list -------------------------------------------------------------
 
 void SceneGame01::playOpening() {
-    games::placeTextAdRibbon(this);
+    screen_kit::placeTextAdRibbon(this);
     ZarvoAudio::playGameTheme();
     ZarvoAudio::playEffect(content_.sounds.title, false);
     frozen = true;
@@ -105,7 +108,7 @@ void SceneGame01::sTitle_Quest() { ZarvoAudio::playEffect(content_.sounds.quest,
 void SceneGame01::startGame() {
     if (objectCount < games::kListLength) {
         // Five different objects cannot be drawn; the home button still leads out.
-        engine::androidLog(engine::LogPriority::Error, "SceneGame01", "%d objects for a list of %d", objectCount,
+        engine::androidLog(engine::LogPriority::Error, kLogTag, "%d objects for a list of %d", objectCount,
                            games::kListLength);
         return;
     }
@@ -192,7 +195,7 @@ void SceneGame01::find(engine::Sprite* object, int row) {
          engine::CallFunc::create([this] { unfreeze(); })}));
     // Also while Home bounces: its closing, the first to run, then leads to the results.
     if (++foundCount == games::kListLength) {
-        nextScreen = kToResult;
+        nextScreen = NextScreen::Result;
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(t.closingDelay), engine::CallFunc::create([this] { playClosing(); })}));
     }
@@ -242,19 +245,18 @@ void SceneGame01::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
 }
 
 void SceneGame01::ButtonHomeCallback(engine::Ref*) {
-    if (closingStarted_ || !CustomVar::isReplacable) return;
+    if (handOver_.isClaimed() || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(content_.sounds.touch, false);
     // Also inside the second after the fifth find: the child asked for the menu.
-    nextScreen = kToMenu;
+    nextScreen = NextScreen::Menu;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
 void SceneGame01::playClosing() {
     // The first closing wins: the fifth find's delay and the home button's
     // bounce may both end, in either order.
-    if (closingStarted_) return;
-    closingStarted_ = true;
+    if (!handOver_.claim()) return;
     frozen = true;
     Advertising::removeAds();
     afterClosing();
@@ -265,12 +267,12 @@ void SceneGame01::afterClosing() {
     ZarvoAudio::stopBackgroundMusic();
     stopAllActions();
     const double seconds = content_.timings.handOverSeconds;
-    if (nextScreen == kToResult) {
+    if (nextScreen == NextScreen::Result) {
         games::writeResults(1, 0, games::starsForTaps(tapCount));
-        games::handOverTo(content_.resultScreen, games::Fade::TowardBottomLeft, seconds);
+        screen_kit::handOverTo({content_.resultScreen, engine::TransitionKind::FadeBL, seconds}, kLogTag);
     } else {
         engine::Director::getInstance()->setDepthTest(false);
-        games::handOverTo(content_.menuScreen, games::Fade::Plain, seconds);
+        screen_kit::handOverTo({content_.menuScreen, engine::TransitionKind::Fade, seconds}, kLogTag);
     }
 }
 

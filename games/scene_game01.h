@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/base/types.h"
+#include "core/screen_kit.h"
 #include "engine/scene/layer.h"
 #include "games/game01_content.h"
 
@@ -44,7 +45,7 @@ enum class KeyCode : int;
 class SceneGame01 : public engine::Layer {
 public:
     // Where the closing leads.
-    enum NextScreen { kToMenu = 0, kToResult = 1 };
+    enum class NextScreen { Menu, Result };
     static constexpr int kFoundTag = -1;
 
     static engine::Scene* scene();
@@ -74,7 +75,7 @@ public:
 
     // --- what tests and tools look at -------------------------------------------
     bool isFrozen() const { return frozen; }
-    int getNextScreen() const { return nextScreen; }
+    NextScreen getNextScreen() const { return nextScreen; }
     int getObjectCount() const { return objectCount; }
     // Object numbers on the list, row 1 first.
     const std::array<int, 5>& getListedObjects() const { return listedObjects; }
@@ -87,7 +88,7 @@ public:
     engine::Label* getLabel(int row) const;
     engine::Sprite* getStrikeMark(int row) const;
     engine::MenuItemSprite* getButtonHome() const { return buttonHome; }
-    bool hasClosed() const { return closingStarted_; }
+    bool hasClosed() const { return handOver_.isClaimed(); }
 
 protected:
     SceneGame01();
@@ -102,7 +103,7 @@ private:
     const games::Game01Content& content_;
 
     bool frozen = false;
-    int nextScreen = kToMenu;
+    NextScreen nextScreen = NextScreen::Menu;
     int objectCount = 0;
     std::array<int, 5> listedObjects{};
     int tapCount = 0;
@@ -115,5 +116,5 @@ private:
     std::array<engine::Label*, 5> labels{};
     std::array<engine::Sprite*, 5> strikeMarks{};
     engine::MenuItemSprite* buttonHome = nullptr;
-    bool closingStarted_ = false;
+    screen_kit::HandOver handOver_;
 };

@@ -9,6 +9,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -22,6 +23,9 @@
 namespace layout = games::memory_layout;
 
 namespace {
+
+const char* const kLogTag = "SceneGame02";
+constexpr double kHandOverSeconds = 1.0;
 
 const char* const kCardSounds[] = {"sfx/star", "sfx/kartu_open", "sfx/kartu_back"};
 
@@ -39,17 +43,17 @@ bool SceneGame02::init() {
     pictureCount = static_cast<int>(games::memoryContent().pictures.size());
     frozen = false;
     pickReady = false;
-    nextScreen = ToMenu;
+    nextScreen = NextScreen::Menu;
     cardCount = level = firstCard = secondCard = openCount = 0;
     cardScale = pictureScale = 0.0f;
     CustomVar::isReplacable = true;
 
-    engine::Sprite* background = games::packPicture(layout::background);
+    engine::Sprite* background = screen_kit::pictureOrBlank(layout::background, kLogTag);
     background->setPosition(512, 384);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)), 0);
     addChild(background, 0);
 
-    buttonHome = games::makeHomeButton([this](engine::Ref* sender) { ButtonHomeCallback(sender); });
+    buttonHome = screen_kit::makeHomeButton([this](engine::Ref* sender) { ButtonHomeCallback(sender); }, kLogTag);
     engine::Menu* menu = engine::Menu::create(buttonHome);
     menu->setPosition(0, 0);
     addChild(menu, 51);
@@ -65,7 +69,7 @@ bool SceneGame02::init() {
 // --- opening and deal ----------------------------------------------------------------
 
 void SceneGame02::playOpening() {
-    games::placeTextAdRibbon(this);
+    screen_kit::placeTextAdRibbon(this);
     ZarvoAudio::playEffect("sfx/title_bermain_tebak_gambar", false);
     ZarvoAudio::playGameTheme();
     frozen = true;
@@ -106,7 +110,7 @@ void SceneGame02::resetPlay() {
     }
     cards.fill(nullptr);
     for (int slot = 0; slot < cardCount; ++slot) {
-        engine::Sprite* card = games::packPicture(games::memoryContent().cardBack);
+        engine::Sprite* card = screen_kit::pictureOrBlank(games::memoryContent().cardBack, kLogTag);
         card->setTag(layout::firstCardTag + slot);
         card->setPosition(games::memoryCardPlace(table, slot));
         card->setScale(cardScale);
@@ -168,13 +172,14 @@ void SceneGame02::pasangGambarWithParam(engine::Node* card) {
     const int slot = card->getTag() - layout::firstCardTag;
     if (slot < 0 || slot >= cardCount) return;
     const engine::Vec2 centre(card->getContentSize().width / 2, card->getContentSize().height / 2);
-    engine::Sprite* face = games::packPicture(games::memoryContent().cardFace);
+    engine::Sprite* face = screen_kit::pictureOrBlank(games::memoryContent().cardFace, kLogTag);
     face->setPosition(centre);
     card->addChild(face, 0, layout::faceTag);
     const int number = cardPicture[static_cast<std::size_t>(slot)];
     const std::vector<const char*>& pictures = games::memoryContent().pictures;
+    const bool known = number >= 0 && number < static_cast<int>(pictures.size());
     engine::Sprite* picture =
-        games::packPicture(number >= 0 && number < static_cast<int>(pictures.size()) ? pictures[static_cast<std::size_t>(number)] : "");
+        screen_kit::pictureOrBlank(known ? pictures[static_cast<std::size_t>(number)] : "", kLogTag);
     picture->setPosition(centre);
     picture->setScale(pictureScale);
     card->addChild(picture, 0, layout::pictureTag);
@@ -261,7 +266,7 @@ void SceneGame02::cekKartu() {
             return;
         }
         level = 0;
-        nextScreen = ToResult;
+        nextScreen = NextScreen::Result;
         runAction(engine::Sequence::create({wait(layout::closingDelay), call([this] { playClosing(); })}));
         return;
     }
@@ -298,7 +303,7 @@ void SceneGame02::hapusGambar2() { clearFace(secondCard); }
 
 void SceneGame02::ButtonHomeCallback(engine::Ref*) {
     ZarvoAudio::playEffect("sfx/touch", false);
-    nextScreen = ToMenu;  // also turns a closing already under way toward the menu
+    nextScreen = NextScreen::Menu;  // also turns a closing already under way toward the menu
     if (buttonHome->getScale() != 1.0f || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
@@ -318,12 +323,12 @@ void SceneGame02::afterClosing() {
     stopAllActions();
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
-    if (nextScreen == ToResult) {
+    if (nextScreen == NextScreen::Result) {
         games::writeResults(2, 0, 5);
-        games::handOverTo("SceneResult", games::Fade::TowardBottomLeft);
+        screen_kit::handOverTo({"SceneResult", engine::TransitionKind::FadeBL, kHandOverSeconds}, kLogTag);
     } else {
         engine::Director::getInstance()->setDepthTest(false);
-        games::handOverTo("SceneMenu", games::Fade::Plain);
+        screen_kit::handOverTo({screen_kit::kMenuScreen, engine::TransitionKind::Fade, kHandOverSeconds}, kLogTag);
     }
 }
 

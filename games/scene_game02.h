@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 
+#include "core/screen_kit.h"
 #include "engine/scene/layer.h"
 #include "games/memory_layouts.h"
 #include "games/game_support.h"
@@ -37,7 +38,7 @@ class Touch;
 
 class SceneGame02 : public engine::Layer {
 public:
-    enum NextScreen { ToMenu = 0, ToResult = 1 };
+    enum class NextScreen { Menu, Result };
     enum CardState { FaceDown = 0, PickedThisTurn = 1, Matched = 2 };
 
     static engine::Scene* scene();
@@ -70,7 +71,7 @@ public:
     // --- what tests look at --------------------------------------------------------
     bool isFrozen() const { return frozen; }
     bool isPickReady() const { return pickReady; }
-    int getNextScreen() const { return nextScreen; }
+    NextScreen getNextScreen() const { return nextScreen; }
     int getLevel() const { return level; }
     int getCardCount() const { return cardCount; }
     int getOpenCount() const { return openCount; }
@@ -97,7 +98,7 @@ private:
 
     bool frozen = false;
     bool pickReady = false;
-    int nextScreen = ToMenu;
+    NextScreen nextScreen = NextScreen::Menu;
     int level = 0;
     int cardCount = 0;
     int pictureCount = 16;
@@ -109,5 +110,5 @@ private:
     int openCount = 0;
     float cardScale = 0.0f;
     float pictureScale = 0.0f;
-    games::HandOver handOver_;
+    screen_kit::HandOver handOver_;
 };

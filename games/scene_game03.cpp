@@ -8,6 +8,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -23,6 +24,7 @@
 namespace {
 
 const char* const kLogTag = "SceneGame03";
+constexpr double kHandOverSeconds = 1.0;
 constexpr int kLastMazeTag = SceneGame03::kChildTag;
 // The walk sound as the game has always named it; the audio helper adds ".ogg" to it.
 const char* const kWalkSound = "sfx/jalan.mp3";
@@ -58,7 +60,7 @@ bool SceneGame03::init() {
     moveCount = 0;
     frozen = false;
     labirinNumber = 0;
-    nextScreen = NoneYet;
+    nextScreen = NextScreen::NoneYet;
     walkSoundId = -1;
 
     // A packaged walk sound under the double-ended name is used as it is; one named without
@@ -72,16 +74,16 @@ bool SceneGame03::init() {
     }
 
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255)), 0);
-    engine::Sprite* background = games::packPicture("SceneGame03/LabirinBG.jpg");
+    engine::Sprite* background = screen_kit::pictureOrBlank("SceneGame03/LabirinBG.jpg", kLogTag);
     background->setPosition(512, 384);
     addChild(background, 0);
-    engine::Sprite* border = games::packPicture("SceneGame03/Border.png");
+    engine::Sprite* border = screen_kit::pictureOrBlank("SceneGame03/Border.png", kLogTag);
     border->setPosition(512, 384);
     addChild(border, 0);
     pathNode = engine::DrawNode::create(2.0f);
     pathNode->setPosition(0, 0);
     addChild(pathNode, 0);
-    buttonHome = games::makeHomeButton([this](engine::Ref* sender) { ButtonHomeCallback(sender); });
+    buttonHome = screen_kit::makeHomeButton([this](engine::Ref* sender) { ButtonHomeCallback(sender); }, kLogTag);
     engine::Menu* menu = engine::Menu::create(buttonHome);
     menu->setPosition(0, 0);
     addChild(menu, 51);
@@ -99,13 +101,13 @@ bool SceneGame03::init() {
 // --- opening and mazes -------------------------------------------------------------------
 
 void SceneGame03::playOpening() {
-    games::placeTextAdRibbon(this);
+    screen_kit::placeTextAdRibbon(this);
     ZarvoAudio::playEffect("sfx/title_bermain_labirin", false);
     ZarvoAudio::playGameTheme();
     walkPending = false;
     drawing = false;
     frozen = true;
-    nextScreen = NoneYet;
+    nextScreen = NextScreen::NoneYet;
     startGame();
     runAction(engine::Sequence::create({wait(kMazeDelay), call([this] { resetLabirin(); })}));
     runAction(engine::Sequence::create({wait(kQuestDelay), call([this] { sTitle_Quest(); })}));
@@ -119,7 +121,7 @@ void SceneGame03::startGame() { labirinNumber = 1; }
 void SceneGame03::sTitle_Quest() { ZarvoAudio::playEffect("sfx/quest_bermain_labirin", false); }
 
 engine::Sprite* SceneGame03::makeDirectionSprite(const char* first, const char* second, int tag) {
-    engine::Sprite* sprite = games::packPicture(first);
+    engine::Sprite* sprite = screen_kit::pictureOrBlank(first, kLogTag);
     sprite->setTag(tag);
     sprite->setPosition(kDirectionPlace);
     sprite->setVisible(false);
@@ -136,8 +138,8 @@ void SceneGame03::resetLabirin() {
     pathY.clear();
     games::writeMazeRecord(labirinNumber, record);
 
-    engine::Sprite* start = games::packPicture("SceneGame03/Start.png");
-    engine::Sprite* jewel = games::packPicture("SceneGame03/Berlian.png");
+    engine::Sprite* start = screen_kit::pictureOrBlank("SceneGame03/Start.png", kLogTag);
+    engine::Sprite* jewel = screen_kit::pictureOrBlank("SceneGame03/Berlian.png", kLogTag);
     engine::Sprite* back = makeDirectionSprite("SceneGame03/LabirinAnakBelakang_01.png",
                                                "SceneGame03/LabirinAnakBelakang_02.png", Back);
     engine::Sprite* front =
@@ -146,7 +148,7 @@ void SceneGame03::resetLabirin() {
         makeDirectionSprite("SceneGame03/LabirinAnakKanan_01.png", "SceneGame03/LabirinAnakKanan_02.png", Right);
     engine::Sprite* left =
         makeDirectionSprite("SceneGame03/LabirinAnakKiri_01.png", "SceneGame03/LabirinAnakKiri_01.png", Left);
-    engine::Sprite* child = games::packPicture("SceneGame03/trans.png");
+    engine::Sprite* child = screen_kit::pictureOrBlank("SceneGame03/trans.png", kLogTag);
     // The holder's own picture is see-through; its fade reaches the direction sprites.
     child->setCascadeOpacityEnabled(true);
     for (engine::Sprite* node : {start, jewel, child}) node->setOpacity(0);
@@ -159,9 +161,9 @@ void SceneGame03::resetLabirin() {
     addChild(start, 0);
     for (int i = 0; i < record.pieceCount; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        engine::Sprite* piece = games::packPicture(record.pieceOrientation[k] == games::Horizontal
-                                                           ? games::maze_layout::horizontalWall
-                                                           : games::maze_layout::verticalWall);
+        const bool horizontal = record.pieceOrientation[k] == games::MazeOrientation::Horizontal;
+        engine::Sprite* piece = screen_kit::pictureOrBlank(
+            horizontal ? games::maze_layout::horizontalWall : games::maze_layout::verticalWall, kLogTag);
         piece->setTag(i);
         piece->setPosition(record.pieceCentre[k]);
         piece->setOpacity(0);
@@ -299,7 +301,7 @@ void SceneGame03::cekSelesai() {
         wait(0.1),
         call([this] { resetLabirin(); }),
     }));
-    engine::Sprite* burst = games::packPicture("SceneGame03/LightingEgg.png");
+    engine::Sprite* burst = screen_kit::pictureOrBlank("SceneGame03/LightingEgg.png", kLogTag);
     burst->setPosition(jewel->getPosition());
     burst->setOpacity(0);
     addChild(burst, 4);
@@ -312,7 +314,7 @@ void SceneGame03::cekSelesai() {
         engine::RemoveSelf::create(),
     }));
     if (labirinNumber > games::kMazeCount) {
-        nextScreen = ToResult;
+        nextScreen = NextScreen::Result;
         playClosing();
     }
 }
@@ -325,7 +327,7 @@ void SceneGame03::ButtonHomeCallback(engine::Ref*) {
     if (!CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect("sfx/touch", false);
-    nextScreen = ToMenu;
+    nextScreen = NextScreen::Menu;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
@@ -342,11 +344,12 @@ void SceneGame03::afterClosing() {
     stopAllActions();
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::stopBackgroundMusic();
-    if (nextScreen == ToResult) {
+    if (nextScreen == NextScreen::Result) {
         games::writeResults(3, 0, 5);
-        games::handOverTo("SceneResult", games::Fade::Up);
+        screen_kit::handOverTo({"SceneResult", engine::TransitionKind::FadeUp, kHandOverSeconds}, kLogTag);
     } else {
-        games::handOverTo("SceneMenu", games::Fade::Plain);
+        screen_kit::handOverTo({screen_kit::kMenuScreen, engine::TransitionKind::Fade, kHandOverSeconds},
+                               kLogTag);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/scene/layer.h"
 #include "games/maze_layouts.h"
 #include "games/game_support.h"
@@ -39,7 +40,7 @@ class Touch;
 
 class SceneGame03 : public engine::Layer {
 public:
-    enum NextScreen { NoneYet = 0, ToMenu = 1, ToResult = 2 };
+    enum class NextScreen { NoneYet, Menu, Result };
     enum Direction { Front = 1, Back = 2, Left = 3, Right = 4 };
     static constexpr int kStartTag = 101;
     static constexpr int kJewelTag = 102;
@@ -75,7 +76,7 @@ public:
     bool isWalkPending() const { return walkPending; }
     bool isDrawing() const { return drawing; }
     int getLabirinNumber() const { return labirinNumber; }
-    int getNextScreen() const { return nextScreen; }
+    NextScreen getNextScreen() const { return nextScreen; }
     int getMoveCount() const { return moveCount; }
     const std::vector<float>& getPathX() const { return pathX; }
     const std::vector<float>& getPathY() const { return pathY; }
@@ -107,12 +108,12 @@ private:
     bool walkPending = false;
     bool drawing = false;
     int labirinNumber = 0;
-    int nextScreen = NoneYet;
+    NextScreen nextScreen = NextScreen::NoneYet;
     int moveCount = 0;
     std::vector<float> pathX;
     std::vector<float> pathY;
     int walkSoundId = -1;
     std::string walkSoundName;
     games::MazeRecord record;
-    games::HandOver handOver_;
+    screen_kit::HandOver handOver_;
 };

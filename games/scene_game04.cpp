@@ -10,6 +10,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -24,6 +25,9 @@
 namespace layout = games::counting_layout;
 
 namespace {
+
+const char* const kLogTag = "SceneGame04";
+constexpr double kHandOverSeconds = 1.0;
 
 const char* const kTimerKey = "updateTimer";
 const char* const kNameSoundKey = "playNama";
@@ -60,35 +64,35 @@ bool SceneGame04::init() {
 
     questionBoard->setScale(layout::questionBoardScale);
     frozen = false;
-    nextScreen = ToMenu;
+    nextScreen = NextScreen::Menu;
     playOpening();
     return true;
 }
 
 void SceneGame04::buildNodes() {
     const games::CountingContent& content = games::countingContent();
-    background = games::packPicture(layout::background);
+    background = screen_kit::pictureOrBlank(layout::background, kLogTag);
     background->setPosition(512, 384);
-    questionBoard = games::packPicture(layout::questionBoard);
+    questionBoard = screen_kit::pictureOrBlank(layout::questionBoard, kLogTag);
     questionBoard->setPosition(layout::questionBoardPlace);
     questionBoard->setScale(layout::questionBoardScale);
-    gridBox = games::packPicture(layout::gridBox);
+    gridBox = screen_kit::pictureOrBlank(layout::gridBox, kLogTag);
     gridBox->setPosition(layout::gridBoxPlace);
     for (std::size_t k = 0; k < answerPanels.size(); ++k) {
-        answerPanels[k] = games::packPicture(layout::answerPanel);
+        answerPanels[k] = screen_kit::pictureOrBlank(layout::answerPanel, kLogTag);
         answerPanels[k]->setPosition(layout::answerPanelPlaces[k]);
-        numberSprites[k] = games::packPicture(content.numberPictures[k]);
+        numberSprites[k] = screen_kit::pictureOrBlank(content.numberPictures[k], kLogTag);
         numberSprites[k]->setPosition(layout::answerPanelPlaces[k] - engine::Vec2(0, layout::numberDrop));
         numberSprites[k]->setTag(static_cast<int>(k) + 1);
     }
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = games::packPicture(content.kinds[0].picture);
+        cells[i] = screen_kit::pictureOrBlank(content.kinds[0].picture, kLogTag);
         cells[i]->setPosition(layout::cellPlaces[i]);
         cells[i]->setScale(0.0f);
     }
-    scorePanel = games::packPicture(layout::scorePanel);
+    scorePanel = screen_kit::pictureOrBlank(layout::scorePanel, kLogTag);
     scorePanel->setPosition(layout::scorePanelPlace);
-    timePanel = games::packPicture(layout::timePanel);
+    timePanel = screen_kit::pictureOrBlank(layout::timePanel, kLogTag);
     timePanel->setPosition(layout::timePanelPlace);
 
     addChild(background);
@@ -100,7 +104,7 @@ void SceneGame04::buildNodes() {
     addChild(scorePanel);
     addChild(timePanel);
 
-    buttonHome = games::makeHomeButton([this](engine::Ref* sender) { defaultButtonCallback(sender); });
+    buttonHome = screen_kit::makeHomeButton([this](engine::Ref* sender) { defaultButtonCallback(sender); }, kLogTag);
     engine::Menu* menu = engine::Menu::create(buttonHome);
     menu->setPosition(0, 0);
     addChild(menu, 1);
@@ -122,7 +126,7 @@ void SceneGame04::buildNodes() {
 // --- opening and clock ----------------------------------------------------------------
 
 void SceneGame04::playOpening() {
-    games::placeTextAdRibbon(this);
+    screen_kit::placeTextAdRibbon(this);
     ZarvoAudio::playEffect("sfx/title_bermain_menghitung_benda", false);
     ZarvoAudio::playGameTheme();
     score = 0;
@@ -146,7 +150,7 @@ void SceneGame04::updateTimer(float) {
     if (timeLeft != 0) return;
     // The clock ends here whoever closes the game, so it never shows a time below zero.
     unschedule(kTimerKey);
-    nextScreen = ToResult;
+    nextScreen = NextScreen::Result;
     playClosing();
 }
 
@@ -231,7 +235,7 @@ bool SceneGame04::onTouchBegan(engine::Touch* touch) {
     if (frozen) return false;
     const engine::Vec2 point = touch->getLocation();
     for (std::size_t k = 0; k < answerPanels.size(); ++k) {
-        if (!answerPanels[k]->getBoundingBox().containsPoint(point)) continue;
+        if (!screen_kit::hits(answerPanels[k], point)) continue;
         const int panel = static_cast<int>(k) + 1;
         if (numberSprites[k]->getTag() == answer) {
             showBenar(panel);
@@ -291,7 +295,7 @@ void SceneGame04::defaultButtonCallback(engine::Ref* sender) {
     ZarvoAudio::playEffect("sfx/touch", false);
     if (sender != buttonHome || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
-    nextScreen = ToMenu;
+    nextScreen = NextScreen::Menu;
     buttonHome->runAction(buttonBounce([this] { playClosing(); }));
 }
 
@@ -309,13 +313,13 @@ void SceneGame04::afterClosing() {
     ZarvoAudio::stopBackgroundMusic();
     ZarvoAudio::stopAllEffects();
     stopAllActions();
-    if (nextScreen == ToResult) {
+    if (nextScreen == NextScreen::Result) {
         ZarvoAudio::playEffect("sfx/timering", false);
         games::writeResults(4, 1, games::starsForScore(games::countingContent(), score));
         GlobalVar::resultsScore = score;
-        games::handOverTo("SceneResult", games::Fade::Down);
+        screen_kit::handOverTo({"SceneResult", engine::TransitionKind::FadeDown, kHandOverSeconds}, kLogTag);
     } else {
-        games::handOverTo("SceneMenu", games::Fade::Plain);
+        screen_kit::handOverTo({screen_kit::kMenuScreen, engine::TransitionKind::Fade, kHandOverSeconds}, kLogTag);
     }
 }
 

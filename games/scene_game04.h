@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "engine/base/types.h"
+#include "core/screen_kit.h"
 #include "engine/scene/layer.h"
 #include "games/game_support.h"
 
@@ -36,7 +37,7 @@ class Touch;
 
 class SceneGame04 : public engine::Layer {
 public:
-    enum NextScreen { ToMenu = 0, ToResult = 1 };
+    enum class NextScreen { Menu, Result };
 
     static engine::Scene* scene();
     bool init() override;
@@ -59,7 +60,7 @@ public:
 
     // --- what tests look at -----------------------------------------------------------
     bool isFrozen() const { return frozen; }
-    int getNextScreen() const { return nextScreen; }
+    NextScreen getNextScreen() const { return nextScreen; }
     int getTimeLeft() const { return timeLeft; }
     int getScore() const { return score; }
     int getAnswer() const { return answer; }
@@ -99,7 +100,7 @@ private:
     engine::Label* questionLabel = nullptr;
 
     bool frozen = false;
-    int nextScreen = ToMenu;
+    NextScreen nextScreen = NextScreen::Menu;
     int kindCount = 16;
     int cellCount = 9;
     int timeLeft = 60;
@@ -107,5 +108,5 @@ private:
     int answer = 0;
     int askedKind = 0;
     std::array<int, 9> cellKinds{};
-    games::HandOver handOver_;
+    screen_kit::HandOver handOver_;
 };

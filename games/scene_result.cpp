@@ -8,6 +8,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "engine/actions/actions.h"
@@ -17,15 +18,12 @@
 #include "engine/input/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "games/game_support.h"
 
 namespace {
 
-engine::Sprite* placed(const games::ResultPicture& row) {
-    engine::Sprite* sprite = games::packPicture(row.picture);
-    sprite->setPosition(row.position);
-    return sprite;
-}
+const char* const kLogTag = "SceneResult";
+
+engine::Sprite* placed(const screen_kit::Picture& picture) { return screen_kit::placedPicture(picture, kLogTag); }
 
 template <std::size_t N>
 engine::Sprite* at(const std::array<engine::Sprite*, N>& sprites, int k) {
@@ -93,7 +91,7 @@ bool SceneResult::init() {
     listenToScreenInput(this);
 
     frozen = false;
-    nextScreen = kToMenu;
+    nextScreen = NextScreen::Menu;
     playOpening();
     return true;
 }
@@ -151,20 +149,21 @@ void SceneResult::showFinal() {
 bool SceneResult::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (frozen) return false;
     const engine::Vec2 location = touch->getLocation();
-    for (const auto& [button, target] : {std::pair<engine::Sprite*, int>{replayButton, GlobalVar::resultsGame},
-                                         std::pair<engine::Sprite*, int>{menuButton, kToMenu}}) {
+    for (const auto& [button, target] : {std::pair<engine::Sprite*, NextScreen>{replayButton, NextScreen::Replay},
+                                         std::pair<engine::Sprite*, NextScreen>{menuButton, NextScreen::Menu}}) {
         // A button answers only once it has grown to full size; until then the touch falls through.
-        if (button->getScale() != 1.0f || !button->getBoundingBox().containsPoint(location)) continue;
+        if (button->getScale() != 1.0f || !screen_kit::hits(button, location)) continue;
         return pressButton(button, target);
     }
     return true;
 }
 
-bool SceneResult::pressButton(engine::Sprite* button, int target) {
+bool SceneResult::pressButton(engine::Sprite* button, NextScreen target) {
     if (!CustomVar::isReplacable) return false;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout_.sounds.touch, false);
     nextScreen = target;
+    replayGame = GlobalVar::resultsGame;
     button->runAction(buttonBounce([this] { playClosing(); }));
     return true;
 }
@@ -175,7 +174,7 @@ void SceneResult::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
     if (keyCode != engine::KeyCode::Back || frozen || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout_.sounds.touch, false);
-    nextScreen = kToMenu;
+    nextScreen = NextScreen::Menu;
     playClosing();
 }
 
@@ -195,16 +194,17 @@ void SceneResult::playClosing() {
 }
 
 void SceneResult::afterClosing() {
-    if (handedOver_) return;
-    handedOver_ = true;
+    if (!handOver_.claim()) return;
     const char* screen = layout_.menuScreen;
-    if (nextScreen >= 1 && nextScreen <= static_cast<int>(layout_.games.size())) {
-        screen = layout_.games[static_cast<std::size_t>(nextScreen) - 1].screen;
-    } else if (nextScreen != kToMenu) {
-        engine::androidLog(engine::LogPriority::Warn, "SceneResult", "no game %d to replay, going to the menu",
-                           nextScreen);
+    if (nextScreen == NextScreen::Replay) {
+        if (replayGame >= 1 && replayGame <= static_cast<int>(layout_.games.size())) {
+            screen = layout_.games[static_cast<std::size_t>(replayGame) - 1].screen;
+        } else {
+            engine::androidLog(engine::LogPriority::Warn, kLogTag, "no game %d to replay, going to the menu",
+                               replayGame);
+        }
     }
-    games::handOverTo(screen, games::Fade::Plain, layout_.timings.handOverSeconds);
+    screen_kit::handOverTo({screen, engine::TransitionKind::Fade, layout_.timings.handOverSeconds}, kLogTag);
 }
 
 // --- inspection -------------------------------------------------------------------------------

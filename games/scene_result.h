@@ -25,6 +25,7 @@
 
 #include <array>
 
+#include "core/screen_kit.h"
 #include "engine/scene/layer.h"
 #include "games/result_layout.h"
 
@@ -39,8 +40,8 @@ enum class KeyCode : int;
 
 class SceneResult : public engine::Layer {
 public:
-    // 0 the menu; 1 to 4 the game with that number (replay).
-    enum NextScreen { kToMenu = 0 };
+    // The menu, or the game the record names again (replay).
+    enum class NextScreen { Menu, Replay };
 
     static engine::Scene* scene();
 
@@ -60,7 +61,9 @@ public:
 
     // --- what tests and tools look at -------------------------------------------
     bool isFrozen() const { return frozen; }
-    int getNextScreen() const { return nextScreen; }
+    NextScreen getNextScreen() const { return nextScreen; }
+    // The game replay opens: the record's game when replay was pressed.
+    int getReplayGame() const { return replayGame; }
     // Game icons 1 to 4, gold and grey stars 1 to 5, result pictures 1 to 5; null outside.
     engine::Sprite* getGameIcon(int game) const;
     engine::Sprite* getGoldStar(int k) const;
@@ -70,19 +73,20 @@ public:
     engine::Label* getScoreLabel() const { return scoreLabel; }
     engine::Sprite* getReplayButton() const { return replayButton; }
     engine::Sprite* getMenuButton() const { return menuButton; }
-    bool hasHandedOver() const { return handedOver_; }
+    bool hasHandedOver() const { return handOver_.isClaimed(); }
 
 protected:
     SceneResult();
 
 private:
     // True when the touch starts the closing through this button.
-    bool pressButton(engine::Sprite* button, int target);
+    bool pressButton(engine::Sprite* button, NextScreen target);
 
     const games::ResultLayout& layout_;
 
     bool frozen = false;
-    int nextScreen = kToMenu;
+    NextScreen nextScreen = NextScreen::Menu;
+    int replayGame = 0;
 
     engine::Sprite* background = nullptr;
     engine::Sprite* resultsPanel = nullptr;
@@ -96,5 +100,5 @@ private:
     engine::Sprite* menuButton = nullptr;
     std::array<engine::Sprite*, 5> resultPictures{};
     engine::Label* scoreLabel = nullptr;
-    bool handedOver_ = false;
+    screen_kit::HandOver handOver_;
 };

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "core/scale_steps.h"
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace navigation {
 
 // A texture-pack frame and where it stands.
-struct Picture {
-    const char* name;
-    engine::Vec2 place;
-};
+using screen_kit::Picture;
 
 }  // namespace navigation

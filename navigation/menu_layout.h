@@ -11,14 +11,12 @@
 #include <array>
 
 #include "core/scale_steps.h"
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace menu_layout {
 
-struct Picture {
-    const char* name;
-    engine::Vec2 place;
-};
+using screen_kit::Picture;
 
 // --- main screen -------------------------------------------------------------
 constexpr Picture background{"BackgroundMenu.jpg", {512, 384}};

@@ -1,29 +1,33 @@
 #include "navigation/scene_bye.h"
 
 #include "core/global_var.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_audio.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "navigation/screen_pictures.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
 
 using namespace engine;
+
+namespace {
+const char* const kLogTag = "SceneBye";
+}
 
 Scene* SceneBye::scene() { return sceneWithScreen(new SceneBye()); }
 
 bool SceneBye::init() {
     if (!Layer::init()) return false;
 
-    background = packSprite("BackgroundNotif.jpg");
+    background = screen_kit::pictureOrBlank("BackgroundNotif.jpg", kLogTag);
     background->setPosition(512, 384);
     addChild(background);
 
     // Every touch and key is taken and does nothing.
     listenToTouchesAndKeys(this, [](Touch*, Event*) { return true; }, nullptr);
 
-    mascot = packSprite("SplashMevi.png");
+    mascot = screen_kit::pictureOrBlank("SplashMevi.png", kLogTag);
     mascot->setPosition(512, 384);
     mascot->setScale(0);
     addChild(mascot);

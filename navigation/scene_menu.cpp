@@ -10,6 +10,7 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -28,22 +29,15 @@
 #include "navigation/menu_destinations.h"
 #include "navigation/menu_layout.h"
 #include "navigation/scene_bye.h"
-#include "navigation/screen_pictures.h"
 
 using namespace engine;
 namespace layout = menu_layout;
 
 namespace {
 
-void playTouchSound() { ZarvoAudio::playEffect(layout::touchSound, false); }
+const char* const kLogTag = "SceneMenu";
 
-// Hit test by bounding box, in the node's parent's space.
-bool hits(const Node* node, const Vec2& world) {
-    if (!node) return false;
-    const Node* parent = node->getParent();
-    const Vec2 point = parent ? parent->convertToNodeSpace(world) : world;
-    return node->getBoundingBox().containsPoint(point);
-}
+void playTouchSound() { ZarvoAudio::playEffect(layout::touchSound, false); }
 
 FiniteTimeAction* after(float seconds, const std::function<void()>& then) {
     return Sequence::create({DelayTime::create(seconds), CallFunc::create(then)});
@@ -62,11 +56,6 @@ MoveBy* panelMove(float seconds, float direction) {
     return MoveBy::create(seconds, Vec2(0, direction * layout::panelDrop));
 }
 
-Sprite* placedSprite(const layout::Picture& picture) {
-    Sprite* sprite = packSprite(picture.name);
-    sprite->setPosition(picture.place);
-    return sprite;
-}
 
 }  // namespace
 
@@ -86,7 +75,7 @@ bool SceneMenu::init() {
     titleReady = true;
     frozen = true;
     CustomVar::isReplacable = true;
-    burstPlace = 1;
+    burstPlace = BurstPlace::AtTitle;
     panelState = MainScreen;
     pressedOnButton = false;
     choice = ChoseGame;
@@ -135,18 +124,16 @@ bool SceneMenu::init() {
 }
 
 void SceneMenu::buildMainScreen() {
-    background = placedSprite(layout::background);
-    title = placedSprite(layout::title);
-    gamesButton = placedSprite(layout::gamesButton);
-    storyButton = placedSprite(layout::storyButton);
-    mother = placedSprite(layout::mother);
-    girl = placedSprite(layout::girl);
-    parentButton = fileSprite(layout::parentButton.name);
+    background = screen_kit::placedPicture(layout::background, kLogTag);
+    title = screen_kit::placedPicture(layout::title, kLogTag);
+    gamesButton = screen_kit::placedPicture(layout::gamesButton, kLogTag);
+    storyButton = screen_kit::placedPicture(layout::storyButton, kLogTag);
+    mother = screen_kit::placedPicture(layout::mother, kLogTag);
+    girl = screen_kit::placedPicture(layout::girl, kLogTag);
+    parentButton = screen_kit::fileOrBlank(layout::parentButton.name);
     parentButton->setPosition(layout::parentButton.place);
 
-    auto toggleItem = [](const char* picture) {
-        return MenuItemSprite::create(packSprite(picture), packSprite(picture));
-    };
+    auto toggleItem = [](const char* picture) { return screen_kit::pictureButton(picture, nullptr, kLogTag); };
     musicToggle = MenuItemToggle::createWithCallback([this](Ref* sender) { ButtonMusikCallback(sender); },
                                                      toggleItem(layout::musicOnPicture),
                                                      toggleItem(layout::musicOffPicture), nullptr);
@@ -165,7 +152,7 @@ void SceneMenu::buildMainScreen() {
 }
 
 Sprite* SceneMenu::makeDimmer() {
-    Sprite* dimmer = packSprite(layout::dimmerPicture);
+    Sprite* dimmer = screen_kit::pictureOrBlank(layout::dimmerPicture, kLogTag);
     const float visibleHeight = Director::getInstance()->getVisibleSize().height;
     dimmer->setPosition(layout::dimmerX, layout::dimmerParkedHeights * visibleHeight);
     return dimmer;
@@ -173,64 +160,64 @@ Sprite* SceneMenu::makeDimmer() {
 
 void SceneMenu::buildPagePicker() {
     pagePicker = makeDimmer();
-    pagePicker->addChild(placedSprite(layout::pickerBoard));
-    pageTitle = packSprite(layout::pagePickerTitle);
+    pagePicker->addChild(screen_kit::placedPicture(layout::pickerBoard, kLogTag));
+    pageTitle = screen_kit::pictureOrBlank(layout::pagePickerTitle, kLogTag);
     pageTitle->setPosition(layout::panelTitlePlace);
     pageTitle->setScaleX(0);
     pagePicker->addChild(pageTitle);
-    pageCloseButton = placedSprite(layout::pickerCloseButton);
+    pageCloseButton = screen_kit::placedPicture(layout::pickerCloseButton, kLogTag);
     pagePicker->addChild(pageCloseButton);
-    glow1 = packSprite(layout::previewGlowPicture);
-    glow2 = packSprite(layout::previewGlowPicture);
+    glow1 = screen_kit::pictureOrBlank(layout::previewGlowPicture, kLogTag);
+    glow2 = screen_kit::pictureOrBlank(layout::previewGlowPicture, kLogTag);
     pagePicker->addChild(glow1);
     pagePicker->addChild(glow2);
-    autoButton = placedSprite(layout::autoButton);
+    autoButton = screen_kit::placedPicture(layout::autoButton, kLogTag);
     autoButton->setOpacity(0);
     pagePicker->addChild(autoButton);
-    readButton = placedSprite(layout::readButton);
+    readButton = screen_kit::placedPicture(layout::readButton, kLogTag);
     readButton->setOpacity(0);
     pagePicker->addChild(readButton);
 
     previewCount = std::clamp(CustomVar::numScene, 0, static_cast<int>(layout::previews.size()));
     if (previewCount != CustomVar::numScene) {
-        androidLog(LogPriority::Warn, "SceneMenu", "the page picker holds %d previews, not %d", previewCount,
+        androidLog(LogPriority::Warn, kLogTag, "the page picker holds %d previews, not %d", previewCount,
                    CustomVar::numScene);
     }
     for (int i = 0; i < previewCount; ++i) {
-        previews[i] = placedSprite(layout::previews[i]);
+        previews[i] = screen_kit::placedPicture(layout::previews[i], kLogTag);
         pagePicker->addChild(previews[i]);
     }
 }
 
 void SceneMenu::buildGamePicker() {
     gamePicker = makeDimmer();
-    gamePicker->addChild(placedSprite(layout::pickerBoard));
-    gameTitle = packSprite(layout::gamePickerTitle);
+    gamePicker->addChild(screen_kit::placedPicture(layout::pickerBoard, kLogTag));
+    gameTitle = screen_kit::pictureOrBlank(layout::gamePickerTitle, kLogTag);
     gameTitle->setPosition(layout::panelTitlePlace);
     GlobalVar::setAnchor(gameTitle, layout::gamePickerTitleAnchor);
     gameTitle->setOpacity(0);
     gameTitle->setRotation(layout::gamePickerTitleTilt);
     gamePicker->addChild(gameTitle);
     for (std::size_t i = 0; i < gameButtons.size(); ++i) {
-        gameButtons[i] = placedSprite(layout::gameButtons[i]);
+        gameButtons[i] = screen_kit::placedPicture(layout::gameButtons[i], kLogTag);
         GlobalVar::setAnchor(gameButtons[i], Vec2::ANCHOR_MIDDLE);
         gamePicker->addChild(gameButtons[i], layout::gameButtonZ);
     }
-    gameCloseButton = placedSprite(layout::pickerCloseButton);
+    gameCloseButton = screen_kit::placedPicture(layout::pickerCloseButton, kLogTag);
     gamePicker->addChild(gameCloseButton);
 }
 
 void SceneMenu::buildExitDialog() {
     exitDialog = makeDimmer();
-    exitDialog->addChild(placedSprite(layout::dialogBoard));
-    buttonBar = placedSprite(layout::buttonBar);
+    exitDialog->addChild(screen_kit::placedPicture(layout::dialogBoard, kLogTag));
+    buttonBar = screen_kit::placedPicture(layout::buttonBar, kLogTag);
     buttonBar->setScale(layout::buttonBarScale);
     exitDialog->addChild(buttonBar);
-    exitDialog->addChild(placedSprite(layout::reviewText));
-    dialogCloseButton = placedSprite(layout::dialogCloseButton);
+    exitDialog->addChild(screen_kit::placedPicture(layout::reviewText, kLogTag));
+    dialogCloseButton = screen_kit::placedPicture(layout::dialogCloseButton, kLogTag);
     exitDialog->addChild(dialogCloseButton);
 
-    reviewButton = placedSprite(layout::reviewButton);
+    reviewButton = screen_kit::placedPicture(layout::reviewButton, kLogTag);
     reviewButton->setCascadeColorEnabled(true);
     reviewButton->setCascadeOpacityEnabled(true);
     reviewButton->runAction(RepeatForever::create(
@@ -238,12 +225,12 @@ void SceneMenu::buildExitDialog() {
                           ScaleTo::create(layout::reviewBreathSeconds, 1.0f, 1.0f)})));
     exitDialog->addChild(reviewButton);
 
-    exitButton = placedSprite(layout::exitButton);
+    exitButton = screen_kit::placedPicture(layout::exitButton, kLogTag);
     exitButton->setScale(0);
     exitDialog->addChild(exitButton);
 
     // The review button leads out of the app: marker in its top-right corner.
-    Sprite* marker = fileSprite(layout::outsideMarkerPicture);
+    Sprite* marker = screen_kit::fileOrBlank(layout::outsideMarkerPicture);
     marker->setScale(layout::outsideMarkerScale);
     marker->setLocalZOrder(layout::outsideMarkerZ);
     const Size button = reviewButton->getBoundingBox().size;
@@ -256,7 +243,7 @@ void SceneMenu::buildStoreButton() {
     storeButton = ZarvoRes::createButton(
         layout::storeButtonPicture, [this](Ref*) { onStoreButton(); }, 0, 1);
     if (!storeButton) {
-        androidLog(LogPriority::Error, "SceneMenu", "store button \"%s\" could not be made",
+        androidLog(LogPriority::Error, kLogTag, "store button \"%s\" could not be made",
                    layout::storeButtonPicture);
         return;
     }
@@ -264,7 +251,7 @@ void SceneMenu::buildStoreButton() {
     storeButton->setCascadeOpacityEnabled(true);
 
     // The store leads out of the app: marker against the left edge, 10 below the top.
-    Sprite* marker = fileSprite(layout::outsideMarkerPicture);
+    Sprite* marker = screen_kit::fileOrBlank(layout::outsideMarkerPicture);
     marker->setScale(layout::outsideMarkerScale);
     marker->setLocalZOrder(layout::outsideMarkerZ);
     const Size button = storeButton->getBoundingBox().size;
@@ -335,9 +322,9 @@ void SceneMenu::aniTitle() {
     const layout::Burst& look = layout::titleBurst;
     ParticleSystem* burst = ParticleExplosion::create();
     ZarvoRes::setParticleTexture(burst, layout::burstPicture);
-    if (burstPlace == 1) {
+    if (burstPlace == BurstPlace::AtTitle) {
         burst->setPosition(title->getPosition());
-        burstPlace = 2;
+        burstPlace = BurstPlace::WhereTouched;
     } else {
         burst->setPosition(lastTouch);
     }
@@ -385,12 +372,7 @@ void SceneMenu::bCharaCFinish() { girlReady = true; }
 
 void SceneMenu::bounce(Node* button) { button->runAction(buttonBounce()); }
 
-bool SceneMenu::claimHandOver() {
-    if (handOverClaimed || !CustomVar::isReplacable) return false;
-    handOverClaimed = true;
-    CustomVar::isReplacable = false;
-    return true;
-}
+bool SceneMenu::claimHandOver() { return handOver_.claimWithReplacable(); }
 
 // ---------------------------------------------------------------- button tables
 
@@ -473,11 +455,11 @@ bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
     lastTouch = convertToNodeSpace(world);
     if (frozen) return false;
     // While an exit dialog is up, only the menu's own answers its buttons.
-    if (exitState != NoExitDialog && panelState != ExitDialog) return false;
+    if (exitState != ExitDialogState::None && panelState != ExitDialog) return false;
     const std::vector<Button>* buttons = buttonsOf(panelState);
     if (!buttons) return true;
     for (const Button& button : *buttons) {
-        if ((!button.answers || button.answers()) && hits(button.node, world)) return touchBeganOn(button);
+        if ((!button.answers || button.answers()) && screen_kit::hits(button.node, world)) return touchBeganOn(button);
     }
     return true;
 }
@@ -499,7 +481,7 @@ void SceneMenu::onTouchEnded(Touch* touch, Event*) {
     const std::vector<Button>* buttons = buttonsOf(panelState);
     if (!buttons) return;
     for (const Button& button : *buttons) {
-        if (button.ended && (!button.answers || button.answers()) && hits(button.node, world)) {
+        if (button.ended && (!button.answers || button.answers()) && screen_kit::hits(button.node, world)) {
             button.ended();
             return;
         }
@@ -510,7 +492,7 @@ void SceneMenu::onTouchEnded(Touch* touch, Event*) {
 
 void SceneMenu::changeStory(int index) {
     if (index < 0 || index >= previewCount) {
-        androidLog(LogPriority::Warn, "SceneMenu", "no story page %d to select", index + 1);
+        androidLog(LogPriority::Warn, kLogTag, "no story page %d to select", index + 1);
         return;
     }
     pageIndex = index;
@@ -619,25 +601,22 @@ void SceneMenu::playGames() {
     ZarvoAudio::stopAllEffects();
     const GameDestination* game = gameDestination(gameIndex);
     if (!game) {
-        androidLog(LogPriority::Warn, "SceneMenu", "no game %d to start", gameIndex + 1);
+        androidLog(LogPriority::Warn, kLogTag, "no game %d to start", gameIndex + 1);
         return;
     }
     // A game reads these while it is built.
     GlobalVar::resultsType = game->resultsType;
     GlobalVar::resultsGame = game->resultsGame;
-    Scene* scene = ScreenDirectory::createScene(game->screen);
-    if (!scene) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(layout::gameFade, scene));
+    screen_kit::handOverTo({game->screen, TransitionKind::Fade, layout::gameFade}, kLogTag);
 }
 
 void SceneMenu::playStory() {
     const char* screen = storyPageScreen(pageIndex);
-    Scene* page = screen ? ScreenDirectory::createScene(screen) : nullptr;
-    if (!page) {
-        androidLog(LogPriority::Warn, "SceneMenu", "no story page %d to start", pageIndex + 1);
+    if (!screen) {
+        androidLog(LogPriority::Warn, kLogTag, "no story page %d to start", pageIndex + 1);
         return;
     }
-    Director::getInstance()->replaceScene(TransitionFade::create(layout::storyFade, page));
+    screen_kit::handOverTo({screen, TransitionKind::Fade, layout::storyFade}, kLogTag);
 }
 
 // ------------------------------------------------- music, parent, store, Back
@@ -656,8 +635,7 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
 
 void SceneMenu::showForParents() {
     if (panelState != MainScreen) return;
-    Director::getInstance()->replaceScene(
-        TransitionFade::create(layout::parentGateFade, ScreenDirectory::createScene("ScenePersetujuan")));
+    screen_kit::handOverTo({"ScenePersetujuan", TransitionKind::Fade, layout::parentGateFade}, kLogTag);
 }
 
 void SceneMenu::onStoreButton() {
@@ -666,25 +644,24 @@ void SceneMenu::onStoreButton() {
     frozen = true;
     stopAllActions();
     ZarvoAudio::stopAllEffects();
-    Director::getInstance()->replaceScene(
-        TransitionFade::create(layout::storeFade, ScreenDirectory::createScene("SceneTokoZarvo")));
+    screen_kit::handOverTo({"SceneTokoZarvo", TransitionKind::Fade, layout::storeFade}, kLogTag);
     playTouchSound();
 }
 
 void SceneMenu::onKeyPressed(KeyCode code, Event*) {
     if (code != KeyCode::Back || frozen) return;
     // The menu is already on its way to the next screen.
-    if (handOverClaimed) return;
+    if (handOver_.isClaimed()) return;
 
     ZarvoAudio::stopAllEffects();
     cancelTitleEnd();
     bTitleEnd();
 
-    if (exitState == ExitDialogShown) {
+    if (exitState == ExitDialogState::Shown) {
         ButtonCloseCb(nullptr);
         return;
     }
-    if (exitState != NoExitDialog) return;
+    if (exitState != ExitDialogState::None) return;
     switch (panelState) {
         case MainScreen:
             showExitDialog(true);
@@ -714,16 +691,16 @@ void SceneMenu::showExitDialog(bool show) {
     auto settleAfter = [this](float seconds, bool shown) {
         runAction(after(seconds, [this, shown] {
             frozen = false;
-            exitState = shown ? ExitDialogShown : NoExitDialog;
+            exitState = shown ? ExitDialogState::Shown : ExitDialogState::None;
             if (!shown) buttonMenu->setEnabled(true);
         }));
     };
 
     if (show) {
-        if (exitState != NoExitDialog) return;
+        if (exitState != ExitDialogState::None) return;
         frozen = true;
         buttonMenu->setEnabled(false);
-        exitState = ExitDialogMoving;
+        exitState = ExitDialogState::Moving;
         Advertising::setSidePanelVisible(this, false);
 
         bool menuDialog = true;
@@ -753,9 +730,9 @@ void SceneMenu::showExitDialog(bool show) {
         return;
     }
 
-    if (exitState != ExitDialogShown) return;
+    if (exitState != ExitDialogState::Shown) return;
     frozen = true;
-    exitState = ExitDialogMoving;
+    exitState = ExitDialogState::Moving;
     Advertising::setSidePanelVisible(this, true);
     if (Advertising::isShowingExitAds()) {
         Advertising::hideExitAds(this);
@@ -769,7 +746,7 @@ void SceneMenu::showExitDialog(bool show) {
 }
 
 void SceneMenu::ButtonCloseCb(Ref*) {
-    if (!frozen && exitState == ExitDialogShown) showExitDialog(false);
+    if (!frozen && exitState == ExitDialogState::Shown) showExitDialog(false);
 }
 
 void SceneMenu::showRate() { GlobalVar::jniShowRate(); }

@@ -28,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/screen_kit.h"
 #include "engine/base/ref.h"
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
@@ -51,7 +52,9 @@ public:
     // Which part of the menu takes touches.
     enum Panel { MainScreen = 1, GamePicker = 2, PagePicker = 3, ExitDialog = 4 };
     // Where an exit dialog (the menu's own or the exit-ad one) is.
-    enum ExitDialogState { NoExitDialog = 0, ExitDialogShown = 1, ExitDialogMoving = 99 };
+    enum class ExitDialogState { None, Shown, Moving };
+    // Where the next title burst goes off: at the title the first time, then where the touch began.
+    enum class BurstPlace { AtTitle, WhereTouched };
     // What afterClosing starts.
     enum Choice { ChoseGame = 0, ChoseStory = 1 };
 
@@ -224,10 +227,10 @@ private:
     bool titleReady = false;
     bool frozen = false;
     Choice choice = ChoseGame;
-    int burstPlace = 0;  // next title burst: 1 at the title, 2 where the touch began
+    BurstPlace burstPlace = BurstPlace::AtTitle;
     int gameIndex = 0;
     Panel panelState = MainScreen;
     int pageIndex = 0;
-    ExitDialogState exitState = NoExitDialog;
-    bool handOverClaimed = false;
+    ExitDialogState exitState = ExitDialogState::None;
+    screen_kit::HandOver handOver_;
 };

@@ -5,6 +5,7 @@
 #include "core/custom_var.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -18,12 +19,13 @@
 #include "engine/scene/sprite.h"
 #include "navigation/gate_layout.h"
 #include "core/screen_input.h"
-#include "navigation/screen_pictures.h"
 
 using namespace engine;
 namespace layout = gate_layout;
 
 namespace {
+
+const char* const kLogTag = "ScenePersetujuan";
 
 constexpr const char* kTag = "ScenePersetujuan";
 
@@ -35,15 +37,6 @@ constexpr std::array<void (ScenePersetujuan::*)(), layout::pictureCount> chooseS
     &ScenePersetujuan::ButtonChooseDCallback,
     &ScenePersetujuan::ButtonChooseECallback,
 }};
-
-// By the box as drawn now: a hidden node, or one at scale 0, has no area to hit.
-bool hitsAsDrawn(const Node* node, const Vec2& world) {
-    if (!node || !node->isVisible()) return false;
-    const Rect box = node->getBoundingBox();
-    if (box.size.width <= 0 || box.size.height <= 0) return false;
-    const Node* parent = node->getParent();
-    return box.containsPoint(parent ? parent->convertToNodeSpace(world) : world);
-}
 
 FiniteTimeAction* popIn(float wait) {
     return Sequence::create(
@@ -101,7 +94,7 @@ void ScenePersetujuan::drawExpectedOrder() {
 
 void ScenePersetujuan::buildNodes() {
     auto place = [this](const char* name, const char* picture, const Vec2& at) {
-        Sprite* sprite = packSprite(picture);
+        Sprite* sprite = screen_kit::pictureOrBlank(picture, kLogTag);
         sprite->setName(name);
         sprite->setPosition(at);
         addChild(sprite, 0);
@@ -177,14 +170,14 @@ bool ScenePersetujuan::onTouchBegan(Touch* touch, Event*) {
     for (const Button& button : buttons) {
         Sprite* node = this->*button.node;
         if (button.onlyWhileShown && !node->isVisible()) continue;
-        if (hitsAsDrawn(node, world)) return pressButton(button);
+        if (screen_kit::hitsAsDrawn(node, world)) return pressButton(button);
     }
     return true;
 }
 
 bool ScenePersetujuan::takeChoice(const Vec2& world) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (!choiceReady[i] || !hitsAsDrawn(choices[i], world)) continue;
+        if (!choiceReady[i] || !screen_kit::hitsAsDrawn(choices[i], world)) continue;
         choiceReady[i] = false;
         choicesOpen = false;
         const auto step = chooseSteps[i];
@@ -215,12 +208,7 @@ void ScenePersetujuan::onKeyPressed(KeyCode code, Event*) {
         {scaleSequence(layout::wobble), CallFunc::create([this] { ButtonCloseCallback(); })}));
 }
 
-bool ScenePersetujuan::claimHandOver() {
-    if (handOverStarted || !CustomVar::isReplacable) return false;
-    handOverStarted = true;
-    CustomVar::isReplacable = false;
-    return true;
-}
+bool ScenePersetujuan::claimHandOver() { return handOver_.claimWithReplacable(); }
 
 // ------------------------------------------------------------- choosing, undo
 
@@ -301,15 +289,14 @@ void ScenePersetujuan::playClosing() {
 void ScenePersetujuan::afterClosing() {
     stopAllActions();
     ZarvoAudio::stopAllEffects();
-    Scene* next = ScreenDirectory::createScene(nextScreen == NextScreen::Settings ? "SceneSetting" : "SceneMenu");
-    if (!next) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(layout::fadeSeconds, next));
+    const char* next = nextScreen == NextScreen::Settings ? "SceneSetting" : screen_kit::kMenuScreen;
+    screen_kit::handOverTo({next, TransitionKind::Fade, layout::fadeSeconds}, kLogTag);
 }
 
 // ---------------------------------------------------------------------- state
 
 ScenePersetujuan::Stage ScenePersetujuan::stage() const {
-    if (handOverStarted) return Stage::Closing;
+    if (handOver_.isClaimed()) return Stage::Closing;
     if (opening) return Stage::Opening;
     if (chosenCount < static_cast<int>(slots.size())) return Stage::Choosing;
     return isSolved() ? Stage::Solved : Stage::Wrong;

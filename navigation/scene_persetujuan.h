@@ -21,6 +21,7 @@
 
 #include <array>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
 #include "navigation/layout_parts.h"
@@ -137,5 +138,5 @@ private:
     bool opening = true;
     bool choicesOpen = true;
     std::array<bool, 5> choiceReady{{true, true, true, true, true}};
-    bool handOverStarted = false;
+    screen_kit::HandOver handOver_;
 };

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -19,13 +20,14 @@
 #include "engine/ui/menu_item_sprite.h"
 #include "core/scale_steps.h"
 #include "core/screen_input.h"
-#include "navigation/screen_pictures.h"
 #include "navigation/setting_layout.h"
 
 using namespace engine;
 namespace layout = setting_layout;
 
 namespace {
+
+const char* const kLogTag = "SceneSetting";
 
 constexpr const char* kTag = "SceneSetting";
 
@@ -35,7 +37,7 @@ std::size_t indexOf(SceneSetting::ButtonSlot slot) { return static_cast<std::siz
 enum class Corner { TopLeft, TopRight };
 
 void addOutsideMarker(MenuItemSprite* button, Corner corner, int z) {
-    Sprite* marker = fileSprite(layout::outsideMarkerPicture);
+    Sprite* marker = screen_kit::fileOrBlank(layout::outsideMarkerPicture);
     marker->setScale(layout::outsideMarkerScale);
     marker->setLocalZOrder(z);
     const Size box = button->getBoundingBox().size;
@@ -85,7 +87,7 @@ bool SceneSetting::init() {
 
 void SceneSetting::buildPictures() {
     auto place = [this](const char* name, const layout::Picture& picture) {
-        Sprite* sprite = packSprite(picture.name);
+        Sprite* sprite = screen_kit::pictureOrBlank(picture.name, kLogTag);
         sprite->setName(name);
         sprite->setPosition(picture.place);
         addChild(sprite, 0);
@@ -242,9 +244,7 @@ void SceneSetting::playClosing() {
 void SceneSetting::afterClosing() {
     stopAllActions();
     ZarvoAudio::stopAllEffects();
-    Scene* menu = ScreenDirectory::createScene("SceneMenu");
-    if (!menu) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(layout::fadeSeconds, menu));
+    screen_kit::handOverTo({screen_kit::kMenuScreen, TransitionKind::Fade, layout::fadeSeconds}, kLogTag);
 }
 
 MenuItemSprite* SceneSetting::getButton(ButtonSlot slot) const {

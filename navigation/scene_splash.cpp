@@ -6,6 +6,7 @@
 #include "core/advertising.h"
 #include "core/global_var.h"
 #include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
@@ -16,11 +17,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "navigation/scene_splash_animation.h"
-#include "navigation/screen_pictures.h"
 
 using namespace engine;
 
 namespace {
+
+const char* const kLogTag = "SceneSplash";
 
 constexpr const char* splashPack = "SceneSplash";
 constexpr const char* jingle = "sfx/zarvoworks";
@@ -46,7 +48,7 @@ bool SceneSplash::init() {
     // Everything but the streaks' x follows the window's centre.
     const Vec2 offset = GlobalVar::relativeSize;
     auto placed = [&](const char* name, float x, float y) {
-        Sprite* sprite = packSprite(name);
+        Sprite* sprite = screen_kit::pictureOrBlank(name, kLogTag);
         sprite->setPosition(Vec2(x, y) + offset);
         return sprite;
     };
@@ -67,7 +69,7 @@ bool SceneSplash::init() {
     // Each streak draws its height, then the gap before the next one.
     float start = 1.5f;
     for (int i = 0; i < streakCount; ++i) {
-        Sprite* streak = packSprite("SceneSplash/Line.png");
+        Sprite* streak = screen_kit::pictureOrBlank("SceneSplash/Line.png", kLogTag);
         const float y = 100 + uniformUnit() * 550 + offset.y;
         streak->setPosition(streakStartX, y);
         addChild(streak);
@@ -100,11 +102,11 @@ bool SceneSplash::init() {
 
 void SceneSplash::loadingAsset() {
     const Vec2 place = Vec2(512, 180) + GlobalVar::relativeSize;
-    Sprite* frame = packSprite("SceneSplash/LoadingBarPanel.png");
+    Sprite* frame = screen_kit::pictureOrBlank("SceneSplash/LoadingBarPanel.png", kLogTag);
     frame->setPosition(place);
     addChild(frame);
 
-    ProgressTimer* bar = ProgressTimer::create(packSprite("SceneSplash/LoadingBar.png"));
+    ProgressTimer* bar = ProgressTimer::create(screen_kit::pictureOrBlank("SceneSplash/LoadingBar.png", kLogTag));
     bar->setType(ProgressTimer::Type::BAR);
     bar->setPercentage(0);
     bar->setMidpoint(Vec2(0, 0));

@@ -3,6 +3,7 @@
 #include "core/global_var.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
@@ -13,11 +14,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "navigation/screen_pictures.h"
 
 using namespace engine;
 
 namespace {
+
+const char* const kLogTag = "SceneSplashAnimation";
 
 constexpr const char* voiceSound = "sfx/splash_mevi";
 constexpr const char* starSound = "sfx/splash_star";
@@ -36,7 +38,7 @@ bool SceneSplashAnimation::init() {
     frozen = false;
 
     auto placed = [this](const char* name, float x, float y) {
-        Sprite* sprite = packSprite(name);
+        Sprite* sprite = screen_kit::pictureOrBlank(name, kLogTag);
         sprite->setPosition(x, y);
         return sprite;
     };
@@ -47,7 +49,7 @@ bool SceneSplashAnimation::init() {
     // Squash and stretch about the feet.
     GlobalVar::setAnchor(mascot, Vec2(0.5f, 0.1f));
     bar = placed("SplashBar.png", 512, 159);
-    barFill = ProgressTimer::create(packSprite("SplashBarFull.png"));
+    barFill = ProgressTimer::create(screen_kit::pictureOrBlank("SplashBarFull.png", kLogTag));
     barFill->setType(ProgressTimer::Type::BAR);
     barFill->setMidpoint(Vec2(0, 0));
     barFill->setBarChangeRate(Vec2(1, 0));
@@ -113,7 +115,7 @@ void SceneSplashAnimation::afterClosing() {
     ZarvoAudio::unloadEffect(voiceSound);
     ZarvoAudio::unloadEffect(starSound);
     ZarvoAudio::unloadEffect(landingSound);
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5, ScreenDirectory::createScene("SceneMenu")));
+    screen_kit::handOverTo({screen_kit::kMenuScreen, TransitionKind::Fade, 0.5}, kLogTag);
 }
 
 void SceneSplashAnimation::sStar() { ZarvoAudio::playEffect(starSound, false); }

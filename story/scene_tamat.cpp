@@ -7,13 +7,11 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
-#include "engine/base/log.h"
-#include "engine/director/director.h"
-#include "engine/director/transition.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "story/content/tamat_layout.h"
@@ -23,14 +21,6 @@ namespace layout = tamat_layout;
 namespace {
 
 const char* const kLogTag = "SceneTamat";
-const char* const kMenuScreen = "SceneMenu";
-
-// A frame of the packs, or an empty stand-in (logged) so the page still builds.
-engine::Sprite* makePicture(const char* name) {
-    if (engine::Sprite* sprite = ZarvoRes::createSprite(name)) return sprite;
-    engine::androidLog(engine::LogPriority::Error, kLogTag, "missing picture \"%s\"", name);
-    return engine::Sprite::create();
-}
 
 // The frame loop of a character, one unit per entry of `units`; a frame that
 // is missing shows the character's own first frame instead. Null when the
@@ -88,21 +78,17 @@ bool SceneTamat::init() {
 }
 
 void SceneTamat::buildPictures() {
-    background = makePicture(layout::background.name);
-    panel = makePicture(layout::panel.name);
-    title = makePicture(layout::title.name);
-    closeButton = makePicture(layout::closeButton.name);
-    background->setPosition(layout::background.place);
-    panel->setPosition(layout::panel.place);
-    title->setPosition(layout::title.place);
-    closeButton->setPosition(layout::closeButton.place);
+    background = screen_kit::placedPicture(layout::background, kLogTag);
+    panel = screen_kit::placedPicture(layout::panel, kLogTag);
+    title = screen_kit::placedPicture(layout::title, kLogTag);
+    closeButton = screen_kit::placedPicture(layout::closeButton, kLogTag);
     background->addChild(panel);
     background->addChild(title);
 }
 
 void SceneTamat::buildCharacters() {
     using engine::FiniteTimeAction;
-    mascot = makePicture(layout::mascot.frames[0]);
+    mascot = screen_kit::pictureOrBlank(layout::mascot.frames[0], kLogTag);
     mascot->setPosition(layout::mascot.place);
     mascot->setAnchorPoint(layout::mascot.anchor);
     std::vector<FiniteTimeAction*> mascotLoop{engine::Sequence::create({
@@ -113,7 +99,7 @@ void SceneTamat::buildCharacters() {
     if (engine::Animate* frames = frameLoop(layout::mascot, layout::mascotFrameLoop, mascot)) mascotLoop.push_back(frames);
     mascot->runAction(engine::RepeatForever::create(engine::Spawn::create(mascotLoop)));
 
-    grandmother = makePicture(layout::grandmother.frames[0]);
+    grandmother = screen_kit::pictureOrBlank(layout::grandmother.frames[0], kLogTag);
     grandmother->setPosition(layout::grandmother.place);
     grandmother->setAnchorPoint(layout::grandmother.anchor);
     grandmother->setRotation(layout::grandmother.rotation);
@@ -170,7 +156,7 @@ void SceneTamat::playAnimNenek() {
 
 void SceneTamat::playCharacterSound(engine::Sprite* character, const char* sound, void (SceneTamat::*finish)()) {
     // The page has stopped its sounds for the menu; a loop step in the fade stays silent.
-    if (left_) return;
+    if (handOver_.isClaimed()) return;
     readyCeri = false;
     readyNenek = false;
     ZarvoAudio::playEffect(sound, false);
@@ -192,16 +178,16 @@ void SceneTamat::bNenekFinish() {
 
 bool SceneTamat::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     const engine::Vec2 point = touch->getLocation();
-    if (closeButton->getBoundingBox().containsPoint(point)) {
+    if (screen_kit::hits(closeButton, point)) {
         if (!CustomVar::isReplacable) return false;
         CustomVar::isReplacable = false;
         ZarvoAudio::playEffect(layout::touchSound, false);
         bounceThenClose(0.0);
         return true;
     }
-    if (mascot->getBoundingBox().containsPoint(point)) {
+    if (screen_kit::hits(mascot, point)) {
         playAnimCeri();
-    } else if (grandmother->getBoundingBox().containsPoint(point)) {
+    } else if (screen_kit::hits(grandmother, point)) {
         playAnimNenek();
     }
     return true;
@@ -226,8 +212,7 @@ void SceneTamat::bounceThenClose(double waitAfter) {
 void SceneTamat::closeScene() {
     // The first close wins: a bounce that ends after the auto close must not
     // request a second interstitial or replace the menu.
-    if (left_) return;
-    left_ = true;
+    if (!handOver_.claim()) return;
     Advertising::showInterstitial(true);
     if (tunePlaying) {
         ZarvoAudio::stopBackgroundMusic();
@@ -237,13 +222,8 @@ void SceneTamat::closeScene() {
     ZarvoAudio::stopAllEffects();
 
     // The depth test stays as story page 9 left it.
-    engine::Scene* menu = ScreenDirectory::createScene(kMenuScreen);
-    if (!menu) {
-        // Nothing to go to: stay, and let a later close try again.
-        engine::androidLog(engine::LogPriority::Error, kLogTag, "no main menu to go back to");
-        left_ = false;
-        CustomVar::isReplacable = true;
-        return;
-    }
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(layout::fadeToMenuSeconds, menu));
+    const screen_kit::Destination menu{screen_kit::kMenuScreen, engine::TransitionKind::Fade,
+                                       layout::fadeToMenuSeconds};
+    // Nothing to go to: stay, and let a later close try again.
+    if (!screen_kit::handOverTo(menu, kLogTag)) handOver_.release();
 }

@@ -17,6 +17,7 @@
 //   for the main theme; leaving after it lets the theme play on.
 #pragma once
 
+#include "core/screen_kit.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -55,7 +56,7 @@ public:
     // Both characters' flags are set and cleared together.
     bool isCharacterReady() const { return readyCeri && readyNenek; }
     bool isTunePlaying() const { return tunePlaying; }
-    bool hasLeft() const { return left_; }
+    bool hasLeft() const { return handOver_.isClaimed(); }
 
 protected:
     SceneTamat() = default;
@@ -82,5 +83,5 @@ private:
     engine::Label* heading = nullptr;
     engine::Label* moral = nullptr;
 
-    bool left_ = false;
+    screen_kit::HandOver handOver_;
 };

@@ -8,13 +8,13 @@
 #include "core/scale_steps.h"
 #include "core/screen_directory.h"
 #include "core/screen_input.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
-#include "engine/director/transition.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
@@ -26,10 +26,8 @@ namespace story {
 namespace {
 
 const char* const kLogTag = "story";
-const char* const kMenuScreen = "SceneMenu";
 const char* const kStoryFont = "fonts/GOTHICB.ttf";
 constexpr float kStoryFontSize = 19.0f;
-const char* const kRibbonFont = "fonts/Dimbo.ttf";
 const char* const kTouchSound = "sfx/touch";
 constexpr float kPanelMoveSeconds = 1.0f;
 constexpr double kHandOverSeconds = 1.0;
@@ -41,16 +39,14 @@ constexpr float kToggleDrop = 120.0f;
 const engine::Color4B kBlack(0, 0, 0, 255);
 const engine::Color4B kRed(255, 0, 0, 255);
 
-// A picture of the packs, or an empty stand-in (logged) so the page still builds.
-engine::Sprite* makePicture(const char* name) {
-    if (engine::Sprite* sprite = ZarvoRes::createSprite(name)) return sprite;
-    engine::androidLog(engine::LogPriority::Error, kLogTag, "missing picture \"%s\"", name ? name : "");
-    return engine::Sprite::create();
-}
-
-// A button item whose normal and pressed pictures are the same picture.
-engine::MenuItemSprite* makeButton(const char* picture, const engine::MenuItem::Callback& callback) {
-    return engine::MenuItemSprite::create(makePicture(picture), makePicture(picture), callback);
+engine::TransitionKind transitionOf(HandOver handOver) {
+    switch (handOver) {
+        case HandOver::PageTurnBackward: return engine::TransitionKind::PageTurnBack;
+        case HandOver::PageTurnForward: return engine::TransitionKind::PageTurn;
+        case HandOver::FadeToMenu:
+        case HandOver::FadeForward: break;
+    }
+    return engine::TransitionKind::Fade;
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ bool StoryPage::init() {
 
     const std::size_t targetCount = content_.targets.size();
     readyFlags.assign(targetCount, true);
-    leaveTarget = kLeaveToMenu;
+    leaveTarget = LeaveTarget::Menu;
     CustomVar::isReplacable = true;
     int slots = 0;
     for (const VoiceClip& clip : content_.settings.voiceClips) slots = std::max(slots, clip.slot);
@@ -97,11 +93,11 @@ void StoryPage::buildPictures() {
     const std::vector<PagePicture>& table = content_.pictures;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const PagePicture& row = table[i];
-        engine::Sprite* sprite = makePicture(row.picture);
+        engine::Sprite* sprite = screen_kit::pictureOrBlank(row.picture, kLogTag);
         pictureIndex_[row.shortName] = static_cast<int>(i);
         pictures.push_back(sprite);
     }
-    panelStory = makePicture("PanelStory.png");
+    panelStory = screen_kit::pictureOrBlank("PanelStory.png", kLogTag);
 
     for (std::size_t i = 0; i < table.size(); ++i) {
         const PagePicture& row = table[i];
@@ -149,16 +145,19 @@ void StoryPage::buildTextPanel() {
 
 void StoryPage::buildButtons() {
     auto callback = [this](engine::Ref* sender) { defaultButtonCallback(sender); };
-    buttonHome = makeButton("ButtonHome.png", callback);
-    buttonPrev = makeButton("ButtonPrev.png", callback);
-    buttonNext = makeButton("ButtonNext.png", callback);
-    voiceToggle = engine::MenuItemToggle::createWithCallback(
-        callback, std::vector<engine::MenuItem*>{makeButton("ButtonVoice1.png", nullptr), makeButton("ButtonVoice2.png", nullptr)});
-    narrationToggle = engine::MenuItemToggle::createWithCallback(
-        callback, std::vector<engine::MenuItem*>{makeButton("ButtonNaration1.png", nullptr), makeButton("ButtonNaration2.png", nullptr)});
+    buttonHome = screen_kit::makeHomeButton(callback, kLogTag);
+    buttonPrev = screen_kit::pictureButton("ButtonPrev.png", callback, kLogTag);
+    buttonNext = screen_kit::pictureButton("ButtonNext.png", callback, kLogTag);
+    auto toggleOf = [](const char* first, const char* second) {
+        return std::vector<engine::MenuItem*>{screen_kit::pictureButton(first, nullptr, kLogTag),
+                                              screen_kit::pictureButton(second, nullptr, kLogTag)};
+    };
+    voiceToggle =
+        engine::MenuItemToggle::createWithCallback(callback, toggleOf("ButtonVoice1.png", "ButtonVoice2.png"));
+    narrationToggle =
+        engine::MenuItemToggle::createWithCallback(callback, toggleOf("ButtonNaration1.png", "ButtonNaration2.png"));
     voiceToggle->setSelectedIndex(0);
 
-    buttonHome->setPosition(47, 710);
     buttonPrev->setPosition(50, 45);
     buttonNext->setPosition(974, 45);
     const bool shown = CustomVar::showNaration;
@@ -223,8 +222,7 @@ void StoryPage::parseScripts() {
 // --- opening and voice ---------------------------------------------------------------
 
 void StoryPage::playOpening() {
-    Advertising::createTextAds(this, 512, 50, kRibbonFont, 35, engine::Color3B(0, 0, 0), engine::Color3B(100, 100, 255),
-                             10);
+    screen_kit::placeTextAdRibbon(this);
     engine::Director::getInstance()->setDepthTest(false);
     ZarvoAudio::playBackgroundMusic(content_.settings.music, true);
     if (CustomVar::playVoice) {
@@ -273,7 +271,7 @@ void StoryPage::playVoiceClip(const std::string& step) {
 
 void StoryPage::cekOtomatis() {
     if (CustomVar::autoPlay) {
-        leaveTarget = kLeaveToNext;
+        leaveTarget = LeaveTarget::Next;
         playClosing();
     }
     voiceToggle->setSelectedIndex(1);
@@ -344,7 +342,9 @@ void StoryPage::finishTarget(const std::string& target) {
     const int k = targetIndex(target);
     if (k < 0) return;
     readyFlags[static_cast<std::size_t>(k)] = true;
-    if (CustomVar::autoPlay && !handedOver_) playAnim(content_.targets[static_cast<std::size_t>(k)].successor);
+    if (CustomVar::autoPlay && !handOver_.isClaimed()) {
+        playAnim(content_.targets[static_cast<std::size_t>(k)].successor);
+    }
 }
 
 void StoryPage::playSound(const std::string& step) {
@@ -425,7 +425,9 @@ void StoryPage::defaultButtonCallback(engine::Ref* sender) {
     if (leave) {
         if (!CustomVar::isReplacable) return;
         CustomVar::isReplacable = false;
-        leaveTarget = leave == buttonHome ? kLeaveToMenu : leave == buttonPrev ? kLeaveToPrevious : kLeaveToNext;
+        leaveTarget = leave == buttonHome   ? LeaveTarget::Menu
+                      : leave == buttonPrev ? LeaveTarget::Previous
+                                            : LeaveTarget::Next;
         bounceThenClose(leave);
     } else if (sender == narrationToggle) {
         for (engine::Node* node : std::vector<engine::Node*>{panelStory, lines[0], lines[1], lines[2], lines[3],
@@ -478,8 +480,7 @@ void StoryPage::playClosing() {
     // The first close wins: a bounce that ends after the voice sequence turned
     // the page must not remove the next page's ribbon, stop its sounds or
     // replace it.
-    if (handedOver_) return;
-    handedOver_ = true;
+    if (!handOver_.claim()) return;
     Advertising::removeAds();
     afterClosing();
 }
@@ -493,44 +494,17 @@ void StoryPage::afterClosing() {
 }
 
 void StoryPage::handOver() {
-    Neighbour neighbour{HandOver::FadeToMenu, kMenuScreen};
-    if (leaveTarget == kLeaveToPrevious) neighbour = content_.settings.previous;
-    if (leaveTarget == kLeaveToNext) neighbour = content_.settings.next;
+    Neighbour neighbour{HandOver::FadeToMenu, screen_kit::kMenuScreen};
+    if (leaveTarget == LeaveTarget::Previous) neighbour = content_.settings.previous;
+    if (leaveTarget == LeaveTarget::Next) neighbour = content_.settings.next;
 
-    engine::Director* director = engine::Director::getInstance();
     // The depth test is set before the next screen is built; a page's opening turns it off again.
-    director->setDepthTest(neighbour.handOver != HandOver::FadeToMenu);
-    engine::Scene* next = ScreenDirectory::createScene(neighbour.screen);
-    if (!next && neighbour.handOver != HandOver::FadeToMenu) {
-        // The page has already let go of its ribbon and sounds: go home rather than stay stuck.
-        engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: %s could not be built, going to the menu",
-                           content_.settings.className, neighbour.screen);
-        neighbour = Neighbour{HandOver::FadeToMenu, kMenuScreen};
-        director->setDepthTest(false);
-        next = ScreenDirectory::createScene(neighbour.screen);
-    }
-    if (!next) {
-        // Nothing to go to: let a later tap try again.
-        engine::androidLog(engine::LogPriority::Error, kLogTag, "%s: no scene to hand over to",
-                           content_.settings.className);
-        handedOver_ = false;
-        CustomVar::isReplacable = true;
-        return;
-    }
-    switch (neighbour.handOver) {
-        case HandOver::FadeToMenu:
-            director->replaceScene(engine::TransitionFade::create(kHandOverSeconds, next));
-            break;
-        case HandOver::PageTurnBackward:
-            director->replaceScene(engine::TransitionPageTurn::create(kHandOverSeconds, next, true));
-            break;
-        case HandOver::PageTurnForward:
-            director->replaceScene(engine::TransitionPageTurn::create(kHandOverSeconds, next, false));
-            break;
-        case HandOver::FadeForward:
-            director->replaceScene(engine::TransitionFade::create(kHandOverSeconds, next));
-            break;
-    }
+    auto setDepthTest = [&neighbour](const screen_kit::Destination&, bool toMenuInstead) {
+        engine::Director::getInstance()->setDepthTest(!toMenuInstead && neighbour.handOver != HandOver::FadeToMenu);
+    };
+    const screen_kit::Destination to{neighbour.screen, transitionOf(neighbour.handOver), kHandOverSeconds};
+    // Nothing to go to: let a later tap try again.
+    if (!screen_kit::handOverTo(to, kLogTag, setDepthTest)) handOver_.release();
 }
 
 // --- inspection -------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "core/screen_kit.h"
 #include "story/animation_script.h"
 #include "story/page_content.h"
 #include "story/script_builder.h"
@@ -48,8 +49,8 @@ class Sprite;
 
 namespace story {
 
-// Where a closing page goes.
-enum LeaveTarget { kLeaveToMenu = 0, kLeaveToPrevious = 1, kLeaveToNext = 2 };
+// Where a closing page goes: the menu, or the page's previous or next neighbour.
+enum class LeaveTarget { Menu, Previous, Next };
 
 class StoryPage : public engine::Layer {
 public:
@@ -107,8 +108,8 @@ public:
     // False for a name that is no target.
     bool isReady(const std::string& target) const;
     const engine::Rect& getTouchRect(const std::string& target) const;
-    int getLeaveTarget() const { return leaveTarget; }
-    bool hasHandedOver() const { return handedOver_; }
+    LeaveTarget getLeaveTarget() const { return leaveTarget; }
+    bool hasHandedOver() const { return handOver_.isClaimed(); }
 
     // Where the text panel, the lines and the toggles stand.
     static const engine::Vec2 kPanelShown, kPanelHidden;
@@ -160,7 +161,7 @@ private:
     std::vector<int> voiceClipIds;
     std::vector<bool> readyFlags;
     std::vector<engine::Rect> touchRects;
-    int leaveTarget = kLeaveToMenu;
+    LeaveTarget leaveTarget = LeaveTarget::Menu;
 
     // Read once from the tables when the page is built.
     std::map<std::string, int> pictureIndex_;
@@ -168,7 +169,7 @@ private:
     std::vector<Track> ambientTracks_;
     std::map<std::string, ScriptTrack> stepScripts_;
     std::map<std::string, PageStep> pageSteps_;
-    bool handedOver_ = false;
+    screen_kit::HandOver handOver_;
 };
 
 }  // namespace story

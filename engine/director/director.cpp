@@ -110,7 +110,7 @@ void Director::recordSceneChange(const char* op, Scene* scene) {
     Scene* shown = transition ? transition->getInScene() : scene;
     Recorder::instance().record(TraceKind::kScene,
                                 {{"op", op},
-                                 {"transition", transition ? transition->getKind() : "none"},
+                                 {"transition", transition ? transitionKindName(transition->getKind()) : "none"},
                                  {"duration", transition ? transition->getDuration() : 0.0},
                                  {"scene", shown ? shown->getScreenName() : std::string()}});
 }

@@ -12,7 +12,7 @@ namespace {
 const char* const kFinishKey = "transition.finish";
 
 template <typename T>
-T* makeTransition(double duration, Scene* scene, const char* kind) {
+T* makeTransition(double duration, Scene* scene, TransitionKind kind) {
     T* transition = new T();
     if (!transition->initWithDuration(duration, scene, kind)) {
         transition->release();
@@ -23,12 +23,25 @@ T* makeTransition(double duration, Scene* scene, const char* kind) {
 }
 }  // namespace
 
+const char* transitionKindName(TransitionKind kind) {
+    switch (kind) {
+        case TransitionKind::Fade: return "fade";
+        case TransitionKind::FadeBL: return "fade_bl";
+        case TransitionKind::FadeUp: return "fade_up";
+        case TransitionKind::FadeDown: return "fade_down";
+        case TransitionKind::PageTurn: return "page_turn";
+        case TransitionKind::PageTurnBack: return "page_turn_back";
+        case TransitionKind::MoveInT: return "move_in_t";
+    }
+    return "fade";
+}
+
 TransitionScene::~TransitionScene() {
     if (inScene_) inScene_->release();
     if (outScene_) outScene_->release();
 }
 
-bool TransitionScene::initWithDuration(double duration, Scene* scene, const std::string& kind) {
+bool TransitionScene::initWithDuration(double duration, Scene* scene, TransitionKind kind) {
     if (!scene) return false;
     Director* director = Director::getInstance();
     duration_ = std::max(0.0, duration);
@@ -92,31 +105,45 @@ TransitionFade* TransitionFade::create(double duration, Scene* scene) {
 }
 
 TransitionFade* TransitionFade::create(double duration, Scene* scene, const Color3B& color) {
-    auto* t = makeTransition<TransitionFade>(duration, scene, "fade");
+    auto* t = makeTransition<TransitionFade>(duration, scene, TransitionKind::Fade);
     if (t) t->fadeColor_ = color;
     return t;
 }
 
 TransitionFadeBL* TransitionFadeBL::create(double duration, Scene* scene) {
-    return makeTransition<TransitionFadeBL>(duration, scene, "fade_bl");
+    return makeTransition<TransitionFadeBL>(duration, scene, TransitionKind::FadeBL);
 }
 
 TransitionFadeUp* TransitionFadeUp::create(double duration, Scene* scene) {
-    return makeTransition<TransitionFadeUp>(duration, scene, "fade_up");
+    return makeTransition<TransitionFadeUp>(duration, scene, TransitionKind::FadeUp);
 }
 
 TransitionFadeDown* TransitionFadeDown::create(double duration, Scene* scene) {
-    return makeTransition<TransitionFadeDown>(duration, scene, "fade_down");
+    return makeTransition<TransitionFadeDown>(duration, scene, TransitionKind::FadeDown);
 }
 
 TransitionPageTurn* TransitionPageTurn::create(double duration, Scene* scene, bool backwards) {
-    auto* t = makeTransition<TransitionPageTurn>(duration, scene, backwards ? "page_turn_back" : "page_turn");
+    const TransitionKind kind = backwards ? TransitionKind::PageTurnBack : TransitionKind::PageTurn;
+    auto* t = makeTransition<TransitionPageTurn>(duration, scene, kind);
     if (t) t->backwards_ = backwards;
     return t;
 }
 
 TransitionMoveInT* TransitionMoveInT::create(double duration, Scene* scene) {
-    return makeTransition<TransitionMoveInT>(duration, scene, "move_in_t");
+    return makeTransition<TransitionMoveInT>(duration, scene, TransitionKind::MoveInT);
+}
+
+TransitionScene* createTransition(TransitionKind kind, double duration, Scene* scene) {
+    switch (kind) {
+        case TransitionKind::Fade: return TransitionFade::create(duration, scene);
+        case TransitionKind::FadeBL: return TransitionFadeBL::create(duration, scene);
+        case TransitionKind::FadeUp: return TransitionFadeUp::create(duration, scene);
+        case TransitionKind::FadeDown: return TransitionFadeDown::create(duration, scene);
+        case TransitionKind::PageTurn: return TransitionPageTurn::create(duration, scene, false);
+        case TransitionKind::PageTurnBack: return TransitionPageTurn::create(duration, scene, true);
+        case TransitionKind::MoveInT: return TransitionMoveInT::create(duration, scene);
+    }
+    return TransitionFade::create(duration, scene);
 }
 
 }  // namespace engine

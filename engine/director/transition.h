@@ -8,19 +8,23 @@
 // transition has a kind and a duration and draws nothing.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+// What a transition looks like; the renderer draws by it.
+enum class TransitionKind { Fade, FadeBL, FadeUp, FadeDown, PageTurn, PageTurnBack, MoveInT };
+
+// The name the trace records: "fade", "fade_bl", "fade_up", "fade_down",
+// "page_turn", "page_turn_back", "move_in_t".
+const char* transitionKindName(TransitionKind kind);
 
 class TransitionScene : public Scene {
 public:
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }
     double getDuration() const { return duration_; }
-    // "fade", "fade_bl", "fade_up", "fade_down", "page_turn", "page_turn_back", "move_in_t".
-    const std::string& getKind() const { return kind_; }
+    TransitionKind getKind() const { return kind_; }
     // 0 at the start, 1 when it ends.
     double getProgress() const;
 
@@ -28,7 +32,7 @@ public:
     void onExit() override;
     void cleanup() override;
 
-    bool initWithDuration(double duration, Scene* scene, const std::string& kind);
+    bool initWithDuration(double duration, Scene* scene, TransitionKind kind);
 
 protected:
     TransitionScene() = default;
@@ -40,7 +44,7 @@ private:
     Scene* outScene_ = nullptr;
     double duration_ = 0.0;
     double elapsed_ = 0.0;
-    std::string kind_;
+    TransitionKind kind_ = TransitionKind::Fade;
     bool sendCleanupToOutScene_ = true;
     bool finished_ = false;
 };
@@ -89,5 +93,9 @@ class TransitionMoveInT : public TransitionScene {
 public:
     static TransitionMoveInT* create(double duration, Scene* scene);
 };
+
+// A transition of `kind` (a page turn forwards or backwards as the kind
+// says, a fade through black); null when `scene` is null.
+TransitionScene* createTransition(TransitionKind kind, double duration, Scene* scene);
 
 }  // namespace engine

@@ -615,9 +615,9 @@ private:
 
     // --- transitions -------------------------------------------------------------------
 
-    static bool usesTarget(const std::string& kind) {
-        return kind == "fade_bl" || kind == "fade_up" || kind == "fade_down" || kind == "page_turn" ||
-               kind == "page_turn_back";
+    static bool usesTarget(TransitionKind kind) {
+        return kind == TransitionKind::FadeBL || kind == TransitionKind::FadeUp || kind == TransitionKind::FadeDown ||
+               kind == TransitionKind::PageTurn || kind == TransitionKind::PageTurnBack;
     }
 
     void drawIntoTarget(Node* scene, const AffineTransform& base) {
@@ -657,12 +657,12 @@ private:
         Scene* in = t.getInScene();
         Scene* out = t.getOutScene();
         const float p = static_cast<float>(t.getProgress());
-        const std::string& kind = t.getKind();
+        const TransitionKind kind = t.getKind();
         Size size = in ? in->getContentSize() : Size();
         if (size.width <= 0.0f || size.height <= 0.0f) size = t.getContentSize();
         const Rect whole(Vec2::ZERO, size);
 
-        if (kind == "fade") {
+        if (kind == TransitionKind::Fade) {
             // Out to the colour in the first half, in from it in the second.
             const auto* fade = dynamic_cast<const TransitionFade*>(&t);
             const Color3B colour = fade ? fade->getFadeColor() : Color3B::BLACK;
@@ -670,15 +670,16 @@ private:
             if (shown) visit(shown, base);
             const float cover = p < 0.5f ? p * 2.0f : (1.0f - p) * 2.0f;
             rectangle(base, whole, tint(colour, toByte(cover)));
-        } else if (kind == "move_in_t") {
+        } else if (kind == TransitionKind::MoveInT) {
             if (out) visit(out, base);
             if (in) visit(in, base.concat(translation(0.0f, size.height * (1.0f - p))));
-        } else if (kind == "fade_bl" || kind == "fade_up" || kind == "fade_down") {
+        } else if (kind == TransitionKind::FadeBL || kind == TransitionKind::FadeUp ||
+                   kind == TransitionKind::FadeDown) {
             if (in) visit(in, base);
             drawTiles(base, size, p, kind);
-        } else if (kind == "page_turn" || kind == "page_turn_back") {
+        } else if (kind == TransitionKind::PageTurn || kind == TransitionKind::PageTurnBack) {
             if (in) visit(in, base);
-            drawPageTurn(base, size, p, kind == "page_turn_back");
+            drawPageTurn(base, size, p, kind == TransitionKind::PageTurnBack);
         } else if (in) {
             visit(in, base);
         }
@@ -686,8 +687,8 @@ private:
 
     // The outgoing scene in tiles (rows for the up and down fades) that
     // shrink and fade one after another, showing the incoming scene beneath.
-    void drawTiles(const AffineTransform& base, const Size& size, float p, const std::string& kind) {
-        const bool rows = kind != "fade_bl";
+    void drawTiles(const AffineTransform& base, const Size& size, float p, TransitionKind kind) {
+        const bool rows = kind != TransitionKind::FadeBL;
         const int columns = rows ? 1 : kTileColumns;
         const float tileW = size.width / static_cast<float>(columns);
         const float tileH = size.height / static_cast<float>(kTileRows);
@@ -697,7 +698,9 @@ private:
                 const float cy = (static_cast<float>(row) + 0.5f) / static_cast<float>(kTileRows);
                 // When the tile starts to go, 0..1: the far corner first toward the bottom-left,
                 // the bottom row first going up, the top row first going down.
-                float order = kind == "fade_bl" ? ((1.0f - cx) + (1.0f - cy)) * 0.5f : kind == "fade_up" ? cy : 1.0f - cy;
+                float order = kind == TransitionKind::FadeBL ? ((1.0f - cx) + (1.0f - cy)) * 0.5f
+                              : kind == TransitionKind::FadeUp ? cy
+                                                                : 1.0f - cy;
                 order = std::min(1.0f, std::max(0.0f, order));
                 const float begins = order * (1.0f - kTileFadeShare);
                 const float left = 1.0f - std::min(1.0f, std::max(0.0f, (p - begins) / kTileFadeShare));

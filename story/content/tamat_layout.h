@@ -9,14 +9,12 @@
 
 #include <array>
 
+#include "core/screen_kit.h"
 #include "engine/base/types.h"
 
 namespace tamat_layout {
 
-struct Picture {
-    const char* name;
-    engine::Vec2 place;
-};
+using screen_kit::Picture;
 
 // --- pictures -------------------------------------------------------------------
 constexpr Picture background{"BackgroundNotif.jpg", {512, 384}};

@@ -37,14 +37,14 @@ protected:
         back();
         const bool exitAds = ZarvoCrossAdsDialog::isShowingExitAds;
         runFor(1.5);
-        EXPECT_EQ(menu->getExitState(), 1);
+        EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Shown);
         EXPECT_FALSE(ZarvoCrossAdsSide::isVisible(menu));
         return exitAds ? Shown::ExitAds : Shown::MenuDialog;
     }
     void backToClose() {
         back();
         runFor(1.0);
-        EXPECT_EQ(menu->getExitState(), 0);
+        EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
         EXPECT_TRUE(ZarvoCrossAdsSide::isVisible(menu));
         EXPECT_TRUE(menu->getButtonMenu()->isEnabled());
     }
@@ -83,9 +83,9 @@ TEST_F(CrossAdsMenuTest, TheExitAdDialogsCloseButtonClosesItThroughTheMenu) {
     ASSERT_EQ(backToLeave(), Shown::ExitAds);
     tap(Vec2(512 + 361.5f, 384 + 273.5f));
     EXPECT_FALSE(ZarvoCrossAdsDialog::isShowingExitAds);
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     runFor(0.5);
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
     EXPECT_FALSE(menu->isFrozen());
 }
 

@@ -1,6 +1,7 @@
 #include "games/game_support.h"
 
 #include "core/scale_steps.h"
+#include "core/screen_kit.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/sprite.h"
 #include "game_fixture.h"
@@ -29,9 +30,10 @@ TEST_F(GameTest, ButtonBounceRunsItsFiveScalesThenItsStep) {
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
 }
 
+// The games' hand-overs through the screen kit, to the app's own menu.
 TEST_F(GameTest, HandOverGoesToTheMenuWhenTheScreenCannotBeBuilt) {
     director->runWithScene(engine::Scene::create());
-    ASSERT_TRUE(games::handOverTo("SceneNobodyBuilt", games::Fade::TowardBottomLeft, 1.0));
+    ASSERT_TRUE(screen_kit::handOverTo({"SceneNobodyBuilt", engine::TransitionKind::FadeBL, 1.0}, "games"));
     EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
     EXPECT_EQ(logLines("games", "SceneNobodyBuilt could not be built"), 1u);
 }
@@ -39,14 +41,14 @@ TEST_F(GameTest, HandOverGoesToTheMenuWhenTheScreenCannotBeBuilt) {
 TEST_F(GameTest, HandOverUsesTheFadeItIsGiven) {
     director->runWithScene(engine::Scene::create());
     const struct {
-        games::Fade fade;
+        engine::TransitionKind fade;
         const char* kind;
-    } cases[] = {{games::Fade::Plain, "fade"},
-                 {games::Fade::TowardBottomLeft, "fade_bl"},
-                 {games::Fade::Up, "fade_up"},
-                 {games::Fade::Down, "fade_down"}};
+    } cases[] = {{engine::TransitionKind::Fade, "fade"},
+                 {engine::TransitionKind::FadeBL, "fade_bl"},
+                 {engine::TransitionKind::FadeUp, "fade_up"},
+                 {engine::TransitionKind::FadeDown, "fade_down"}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(games::handOverTo("SceneMenu", c.fade, 1.0));
+        ASSERT_TRUE(screen_kit::handOverTo({screen_kit::kMenuScreen, c.fade, 1.0}, "games"));
         EXPECT_EQ(handOvers().back().str("transition"), c.kind);
         runFor(1.1);
     }

@@ -5,6 +5,9 @@
 namespace games {
 namespace {
 
+constexpr MazeOrientation Horizontal = MazeOrientation::Horizontal;
+constexpr MazeOrientation Vertical = MazeOrientation::Vertical;
+
 TEST(MazeLayouts, TheTablesAreSound) { EXPECT_EQ(checkMazeLayouts(mazeLayouts()), std::vector<std::string>{}); }
 
 TEST(MazeLayouts, EachLayoutHasItsPieceCountStartAndJewel) {
@@ -31,7 +34,7 @@ TEST(MazeLayouts, PiecesLandWhereTheSourceTablesPutThem) {
     const struct {
         int layout;
         int piece;
-        int orientation;
+        MazeOrientation orientation;
         engine::Vec2 centre;
     } pieces[] = {
         {1, 0, Horizontal, {180, 699}},  {1, 10, Horizontal, {372, 601}}, {1, 13, Horizontal, {750, 601}},

@@ -274,7 +274,7 @@ TEST_F(Game01Test, FiveFindsWithOneWrongTapGiveFourStarsOnTheResultScreen) {
     tapRow(4);
     const double lastFind = now();
     tapRow(5);
-    EXPECT_EQ(game->getNextScreen(), SceneGame01::kToResult);
+    EXPECT_EQ(game->getNextScreen(), SceneGame01::NextScreen::Result);
     EXPECT_TRUE(handOvers().empty());
 
     runThrough(lastFind + 1.0 - 0.02);
@@ -310,7 +310,7 @@ TEST_F(Game01Test, TapsInTheLastSecondStillCountAndLowerTheStars) {
 TEST_F(Game01Test, HomeDuringTheOpeningLeavesForTheMenuOnce) {
     openGame();
     runUntil(1.0);
-    tap(game01Content().homeButton.position);
+    tap(game01Content().homeButton.place);
     back();
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u) << "a second press finds the guard clear";
     EXPECT_FALSE(CustomVar::isReplacable);
@@ -343,9 +343,9 @@ TEST_F(Game01Test, HomeOrBackInTheSecondAfterTheLastFindGoesToTheMenuOnce) {
             if (useBack) {
                 back();
             } else {
-                tap(game01Content().homeButton.position);
+                tap(game01Content().homeButton.place);
             }
-            EXPECT_EQ(game->getNextScreen(), SceneGame01::kToMenu);
+            EXPECT_EQ(game->getNextScreen(), SceneGame01::NextScreen::Menu);
             runFor(3);
             ASSERT_EQ(handOvers().size(), 1u);
             EXPECT_EQ(lastHandOver(), "SceneMenu by fade 1.00");
@@ -370,7 +370,7 @@ TEST_F(Game01Test, AFifthFindDuringTheHomeBounceLeadsItsClosingToTheResultScreen
     runFor(0.1);
     tapRow(5);
     EXPECT_EQ(game->getFoundCount(), 5);
-    EXPECT_EQ(game->getNextScreen(), SceneGame01::kToResult);
+    EXPECT_EQ(game->getNextScreen(), SceneGame01::NextScreen::Result);
     runFor(2);
     ASSERT_EQ(handOvers().size(), 1u);
     EXPECT_EQ(lastHandOver(), "SceneResult by fade_bl 1.00");

@@ -216,7 +216,7 @@ TEST_F(MemoryGameTest, FiveLevelsEndOnTheResultScreenAQuarterSecondAfterTheLastP
         lastJudged = playLevel();
     }
     EXPECT_EQ(game->getLevel(), 0);
-    EXPECT_EQ(game->getNextScreen(), SceneGame02::ToResult);
+    EXPECT_EQ(game->getNextScreen(), SceneGame02::NextScreen::Result);
     std::size_t cheers = 0;
     for (int n = 1; n <= 4; ++n) cheers += effectTimes("sfx/true" + std::to_string(n)).size();
     EXPECT_EQ(cheers, 5u);
@@ -241,9 +241,9 @@ TEST_F(MemoryGameTest, HomeInTheLastQuarterSecondLeadsToTheMenuAndOnlyThere) {
     pickTheLastPair();
     const double judged = now() + kJudged;
     runUntil(judged + 0.1);
-    ASSERT_EQ(game->getNextScreen(), SceneGame02::ToResult);
+    ASSERT_EQ(game->getNextScreen(), SceneGame02::NextScreen::Result);
     back();
-    EXPECT_EQ(game->getNextScreen(), SceneGame02::ToMenu);
+    EXPECT_EQ(game->getNextScreen(), SceneGame02::NextScreen::Menu);
     runFor(2.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);
@@ -281,7 +281,7 @@ TEST_F(MemoryGameTest, HomeJustBeforeTheLastPairLeadsItsClosingToTheResultScreen
     const double pressed = now();
     back();  // bounces until 0.2 s after the last pair is judged
     runUntil(judged + 0.1);
-    EXPECT_EQ(game->getNextScreen(), SceneGame02::ToResult);
+    EXPECT_EQ(game->getNextScreen(), SceneGame02::NextScreen::Result);
     runFor(2.0);
     const auto changes = handOvers();
     ASSERT_EQ(changes.size(), 1u);

@@ -25,8 +25,8 @@ protected:
         const double finalStep = stars >= 1 && stars <= 5 ? 1.0 + 0.5 * stars : 0.0;
         return finalStep + 0.5;
     }
-    void tapReplay() { tap(resultLayout().replayButton.position); }
-    void tapMenu() { tap(resultLayout().menuButton.position); }
+    void tapReplay() { tap(resultLayout().replayButton.place); }
+    void tapMenu() { tap(resultLayout().menuButton.place); }
 
     SceneResult* result = nullptr;
 };
@@ -123,7 +123,7 @@ TEST_F(ResultTest, ARecordOutsideItsRangePopsNoStarAndShowsNoIcon) {
 TEST_F(ResultTest, AButtonAnswersOnlyOnceItHasGrown) {
     openResult(1, 0, 2);
     runUntil(buttonsReady(2) - 0.1);
-    EXPECT_TRUE(takes(result, resultLayout().replayButton.position)) << "taken, and nothing happens";
+    EXPECT_TRUE(takes(result, resultLayout().replayButton.place)) << "taken, and nothing happens";
     tapReplay();
     tapMenu();
     EXPECT_TRUE(effectTimes("sfx/touch").empty());
@@ -131,8 +131,9 @@ TEST_F(ResultTest, AButtonAnswersOnlyOnceItHasGrown) {
     runUntil(buttonsReady(2) + 0.02);
     tapReplay();
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
-    EXPECT_EQ(result->getNextScreen(), 1);
-    EXPECT_FALSE(takes(result, resultLayout().menuButton.position)) << "a second press is not taken";
+    EXPECT_EQ(result->getNextScreen(), SceneResult::NextScreen::Replay);
+    EXPECT_EQ(result->getReplayGame(), 1);
+    EXPECT_FALSE(takes(result, resultLayout().menuButton.place)) << "a second press is not taken";
     back();
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     const double pressed = now();
@@ -141,7 +142,7 @@ TEST_F(ResultTest, AButtonAnswersOnlyOnceItHasGrown) {
     EXPECT_AT(handOvers()[0].time, pressed + kButtonBounceSeconds);
     EXPECT_EQ(lastHandOver(), "SceneGame01 by fade 1.00");
     EXPECT_TRUE(result->isFrozen());
-    EXPECT_FALSE(takes(result, resultLayout().menuButton.position));
+    EXPECT_FALSE(takes(result, resultLayout().menuButton.place));
 }
 
 TEST_F(ResultTest, ReplayOpensTheGameTheRecordNamesAndOtherwiseTheMenu) {
@@ -228,7 +229,7 @@ TEST_F(ResultTest, TheHandOverWaitsForThePromotionAndRunsOnce) {
     EXPECT_EQ(pushes(), 1u);
     ASSERT_NE(ZarvoCrossAdsInterstitial::showing(), nullptr);
     EXPECT_TRUE(handOvers().empty()) << "the promotion is still open";
-    EXPECT_FALSE(takes(result, resultLayout().menuButton.position));
+    EXPECT_FALSE(takes(result, resultLayout().menuButton.place));
 
     // The uncovered result scene is replaced at once: only the continuation
     // holds the screen then, so the test holds it too for the call below.

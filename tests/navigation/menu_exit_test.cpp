@@ -22,7 +22,7 @@ TEST_F(MenuExitTest, BackOpensTheMenuExitDialogAndBackClosesIt) {
     pastOpening();
     back();
     EXPECT_TRUE(menu->isFrozen());
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     EXPECT_EQ(menu->getPanelState(), 4);
     EXPECT_FALSE(menu->getButtonMenu()->isEnabled());
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
@@ -34,14 +34,14 @@ TEST_F(MenuExitTest, BackOpensTheMenuExitDialogAndBackClosesIt) {
     EXPECT_TRUE(menu->isFrozen());
     runUntil(opened + 1.5);
     EXPECT_FALSE(menu->isFrozen());
-    EXPECT_EQ(menu->getExitState(), 1);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Shown);
 
     back();
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     EXPECT_EQ(menu->getPanelState(), 1);
     const double closing = now();
     runUntil(closing + 1.0);
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
     EXPECT_FALSE(menu->isFrozen());
     EXPECT_TRUE(menu->getButtonMenu()->isEnabled());
     EXPECT_EQ(menu->getExitDialog()->getPosition(), parked);
@@ -55,10 +55,10 @@ TEST_F(MenuExitTest, BackWhileTheDialogMovesDoesNothing) {
     runFor(0.7);
     const std::size_t sounds = effectTimes("sfx/touch").size();
     back();
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     EXPECT_EQ(effectTimes("sfx/touch").size(), sounds);
     runFor(0.9);
-    EXPECT_EQ(menu->getExitState(), 1);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Shown);
 }
 
 TEST_F(MenuExitTest, AfterTheExitAdDialogWasShownBackShowsTheMenuDialogAndRearmsTheAd) {
@@ -78,10 +78,10 @@ TEST_F(MenuExitTest, TheCloseButtonBouncesWithoutASoundAndClosesTheDialog) {
     press(layout::dialogCloseButton.place);
     EXPECT_EQ(effectTimes("sfx/touch").size(), sounds);
     release(layout::dialogCloseButton.place);
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     EXPECT_EQ(effectTimes("sfx/touch").size(), sounds + 1);  // the dialog's own closing sound
     runFor(1.0);
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
 }
 
 TEST_F(MenuExitTest, TheReviewButtonOpensTheRatingPageAndLeavesTheDialogOpen) {
@@ -89,7 +89,7 @@ TEST_F(MenuExitTest, TheReviewButtonOpensTheRatingPageAndLeavesTheDialogOpen) {
     openExitDialog();
     tap(layout::reviewButton.place);
     EXPECT_EQ(rateCalls(), 1u);
-    EXPECT_EQ(menu->getExitState(), 1);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Shown);
     EXPECT_EQ(menu->getPanelState(), 4);
     EXPECT_FALSE(menu->isPressedOnButton());
 }

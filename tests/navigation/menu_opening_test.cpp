@@ -34,7 +34,7 @@ TEST_F(MenuOpeningTest, BuildsItselfArmedFrozenAndOnTheMainScreen) {
     EXPECT_TRUE(CustomVar::isReplacable);
     EXPECT_TRUE(menu->isFrozen());
     EXPECT_EQ(menu->getPanelState(), 1);
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
     EXPECT_EQ(menu->getPageIndex(), 0);
     EXPECT_TRUE(menu->getButtonMenu()->isEnabled());
     EXPECT_NE(menu->getChildByTag(layout::backgroundTag), nullptr);
@@ -53,7 +53,7 @@ TEST_F(MenuOpeningTest, TakesNoTouchAndIgnoresBackDuringItsFirstHalfSecond) {
     back();
     EXPECT_TRUE(effectTimes("sfx/touch").empty());
     EXPECT_FALSE(menu->isPressedOnButton());
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
     runUntil(0.5);
     EXPECT_FALSE(menu->isFrozen());
 }
@@ -155,12 +155,12 @@ TEST_F(MenuOpeningTest, BackAfterTheTitleEndRanStopsAFinishedStepHarmlessly) {
     runUntil(4.0);
     ASSERT_TRUE(menu->isTitleReady());
     back();
-    EXPECT_EQ(menu->getExitState(), 99);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::Moving);
     EXPECT_EQ(musicTimes("sfx/theme").size(), 1u);  // already playing: not started again
     runFor(1.5);
     back();
     runFor(1.0);
-    EXPECT_EQ(menu->getExitState(), 0);
+    EXPECT_EQ(menu->getExitState(), SceneMenu::ExitDialogState::None);
 }
 
 struct CrossedTouch {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ads/zarvo_cross_ads_side.h"
+#include "core/screen_directory.h"
 #include "menu_fixture.h"
 
 using namespace engine;
@@ -144,6 +145,33 @@ TEST_F(MenuPickersTest, ASecondModeTapDuringTheWaitStartsNothing) {
     EXPECT_FALSE(CustomVar::showNaration);
     runFor(2.0);
     EXPECT_EQ(handOvers().size(), 1u);
+}
+
+// A chosen screen that cannot be built: the child lands on a fresh menu
+// instead of a menu whose one hand-over is spent.
+TEST_F(MenuPickersTest, AChoiceThatCannotBeBuiltLeadsBackToAFreshMenu) {
+    ASSERT_TRUE(ScreenDirectory::isRegistered("SceneRead05"));
+    struct RestorePages {
+        ~RestorePages() { registerStoryScreens(); }
+    } restore;
+    ScreenDirectory::registerScreen("SceneRead05", [] { return static_cast<Scene*>(nullptr); });
+    openMenu();
+    openPagePicker();
+    tap(previewPlace(4));
+    tap(layout::readButton.place);
+    runFor(0.5 + frame);
+    const auto changes = handOvers();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].str("scene"), "SceneMenu");
+    EXPECT_EQ(changes[0].str("transition"), "fade");
+    EXPECT_DOUBLE_EQ(changes[0].num("duration"), 1.0);
+    EXPECT_EQ(logLines("SceneMenu", "SceneRead05 could not be built, going to the menu"), 1u);
+
+    // The new menu takes a choice again.
+    runFor(1.5);
+    menu = dynamic_cast<SceneMenu*>(director->getRunningScene()->getChildByTag(1));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(CustomVar::isReplacable);
 }
 
 struct GameChoice {

@@ -422,7 +422,7 @@ enum class Way { Home, Prev, Next, Back };
 struct HandOverCase {
     const char* name;
     Way way;
-    int leaveTarget;
+    story::LeaveTarget leaveTarget;
     const char* transition;
     bool depthTest;
     const char* scene;
@@ -443,10 +443,10 @@ protected:
 };
 
 const HandOverCase kHandOvers[] = {
-    {"Home", Way::Home, 0, "fade", false, "SceneMenu"},
-    {"Prev", Way::Prev, 1, "fade", false, "SceneMenu"},
-    {"Next", Way::Next, 2, "page_turn", true, "SceneRead02"},
-    {"Back", Way::Back, 0, "fade", false, "SceneMenu"},
+    {"Home", Way::Home, story::LeaveTarget::Menu, "fade", false, "SceneMenu"},
+    {"Prev", Way::Prev, story::LeaveTarget::Previous, "fade", false, "SceneMenu"},
+    {"Next", Way::Next, story::LeaveTarget::Next, "page_turn", true, "SceneRead02"},
+    {"Back", Way::Back, story::LeaveTarget::Menu, "fade", false, "SceneMenu"},
 };
 
 TEST_P(SceneRead01HandOverTest, BouncesThenHandsOverOnceWithItsTransition) {
@@ -457,8 +457,9 @@ TEST_P(SceneRead01HandOverTest, BouncesThenHandsOverOnceWithItsTransition) {
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
     EXPECT_FALSE(CustomVar::isReplacable);
     EXPECT_EQ(page->getLeaveTarget(), c.leaveTarget);
-    engine::Node* bounced = c.leaveTarget == 1 ? page->getButtonPrev() : c.leaveTarget == 2 ? page->getButtonNext()
-                                                                                          : page->getButtonHome();
+    engine::Node* bounced = c.leaveTarget == story::LeaveTarget::Previous ? page->getButtonPrev()
+                            : c.leaveTarget == story::LeaveTarget::Next   ? page->getButtonNext()
+                                                                          : page->getButtonHome();
     runUntilPageTime(2.15);
     EXPECT_NEAR(bounced->getScale(), 1.3f, 1e-3);
 

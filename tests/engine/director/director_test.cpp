@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "engine/director/scheduler.h"
 #include "engine/director/transition.h"
 #include "engine/director/view.h"
@@ -207,18 +209,31 @@ TEST_F(TransitionTest, IncomingEntersAtTheStartAndOutgoingRunsUntilTheEnd) {
 TEST_F(TransitionTest, KindsAreNamedForTheTrace) {
     struct Case {
         TransitionScene* transition;
-        const char* kind;
+        TransitionKind kind;
+        const char* name;
     };
     const Case cases[] = {
-        {TransitionFade::create(1.0, Scene::create()), "fade"},
-        {TransitionFadeBL::create(1.0, Scene::create()), "fade_bl"},
-        {TransitionFadeUp::create(1.0, Scene::create()), "fade_up"},
-        {TransitionFadeDown::create(1.0, Scene::create()), "fade_down"},
-        {TransitionPageTurn::create(1.0, Scene::create(), false), "page_turn"},
-        {TransitionPageTurn::create(1.0, Scene::create(), true), "page_turn_back"},
-        {TransitionMoveInT::create(0.25, Scene::create()), "move_in_t"},
+        {TransitionFade::create(1.0, Scene::create()), TransitionKind::Fade, "fade"},
+        {TransitionFadeBL::create(1.0, Scene::create()), TransitionKind::FadeBL, "fade_bl"},
+        {TransitionFadeUp::create(1.0, Scene::create()), TransitionKind::FadeUp, "fade_up"},
+        {TransitionFadeDown::create(1.0, Scene::create()), TransitionKind::FadeDown, "fade_down"},
+        {TransitionPageTurn::create(1.0, Scene::create(), false), TransitionKind::PageTurn, "page_turn"},
+        {TransitionPageTurn::create(1.0, Scene::create(), true), TransitionKind::PageTurnBack, "page_turn_back"},
+        {TransitionMoveInT::create(0.25, Scene::create()), TransitionKind::MoveInT, "move_in_t"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.transition->getKind(), c.kind);
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.transition->getKind(), c.kind) << c.name;
+        EXPECT_STREQ(transitionKindName(c.kind), c.name);
+        // The transition made by its kind is the same kind of transition.
+        TransitionScene* made = createTransition(c.kind, 0.5, Scene::create());
+        ASSERT_NE(made, nullptr) << c.name;
+        EXPECT_EQ(made->getKind(), c.kind) << c.name;
+        EXPECT_EQ(typeid(*made), typeid(*c.transition)) << c.name;
+        EXPECT_DOUBLE_EQ(made->getDuration(), 0.5);
+    }
+    EXPECT_EQ(createTransition(TransitionKind::Fade, 1.0, nullptr), nullptr);
+    EXPECT_TRUE(dynamic_cast<TransitionPageTurn*>(createTransition(TransitionKind::PageTurnBack, 1.0, Scene::create()))
+                    ->isBackwards());
 }
 
 TEST_F(TransitionTest, PushedTransitionKeepsTheSceneUnderneathForThePop) {
