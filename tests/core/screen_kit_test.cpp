@@ -24,16 +24,13 @@ class ScreenKitTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        // The directory registers the app's screens on first use; the stand-ins go in after.
-        ScreenDirectory::isRegistered(screen_kit::kMenuScreen);
         registerStandIn("SceneHere");
         registerStandIn(screen_kit::kMenuScreen);
         director->runWithScene(engine::Scene::create());
     }
     void TearDown() override {
         menuMissing = false;
-        // The app's own menu back in place, and the shared flag as the app starts.
-        registerNavigationScreens();
+        // The shared flag as the app starts.
         CustomVar::isReplacable = true;
         CoreTest::TearDown();
     }

@@ -4,6 +4,7 @@
 
 #include "ads/zarvo_cross_ads_side.h"
 #include "core/screen_directory.h"
+#include "story/story_screens.h"
 #include "menu_fixture.h"
 
 using namespace engine;
