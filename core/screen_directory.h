@@ -4,7 +4,8 @@
 // registers its own screens; registering under a name that is taken
 // replaces the screen there (tests put stand-ins in this way).
 //
-// Only the main thread builds screens; the first use registers everything.
+// Only the main thread builds screens. Nothing is registered until the
+// launch registers each subsystem's screens.
 #pragma once
 
 #include <functional>
