@@ -218,6 +218,33 @@ std::string TextMeasurer::fontPathFor(const std::string& fontFile) {
     return path;
 }
 
+FontMetrics TextMeasurer::metrics(const std::string& fontFile, float fontSize) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    FontMetrics result;
+    if (!(fontSize > 0.0f) || !std::isfinite(fontSize)) return result;
+    FT_Face face = fonts_->faceFor(fontFile, nullptr);
+    if (face && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(fontSize * 64.0f)), 72, 72) != 0) {
+        face = nullptr;
+    }
+    if (!face) {
+        result.ascender = 0.8f * fontSize;
+        result.descender = 0.2f * fontSize;
+        result.lineHeight = kEstimatedLineSpacing * fontSize;
+        result.xHeight = 0.5f * fontSize;
+        return result;
+    }
+    const FT_Size_Metrics& m = face->size->metrics;
+    result.ascender = static_cast<float>(m.ascender) / 64.0f;
+    result.descender = static_cast<float>(-m.descender) / 64.0f;
+    result.lineHeight = static_cast<float>(m.height) / 64.0f;
+    result.xHeight = 0.5f * fontSize;
+    const FT_UInt x = FT_Get_Char_Index(face, U'x');
+    if (x && FT_Load_Glyph(face, x, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
+        result.xHeight = static_cast<float>(face->glyph->metrics.horiBearingY) / 64.0f;
+    }
+    return result;
+}
+
 TextMeasurement TextMeasurer::measure(const std::string& fontFile, float fontSize, const std::string& text,
                                       float maxLineWidth) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -21,6 +21,14 @@ namespace engine {
 // The text as code points; bytes that are not UTF-8 each become U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
 
+// Of a font at a size, in the units of the size.
+struct FontMetrics {
+    float ascender = 0.0f;   // above the baseline
+    float descender = 0.0f;  // below it, as a positive distance
+    float lineHeight = 0.0f;
+    float xHeight = 0.0f;
+};
+
 struct TextMeasurement {
     Size size;
     std::vector<std::string> lines;  // after breaking
@@ -36,6 +44,7 @@ public:
     // maxLineWidth 0 (or less) means lines break only at "\n".
     TextMeasurement measure(const std::string& fontFile, float fontSize, const std::string& text,
                             float maxLineWidth = 0.0f);
+    FontMetrics metrics(const std::string& fontFile, float fontSize);
     // Full path of the font file measure would use for this name; empty when
     // it would estimate.
     std::string fontPathFor(const std::string& fontFile);

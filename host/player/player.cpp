@@ -34,7 +34,11 @@
 #include "engine/network/downloader.h"
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
+#include "engine/network/web_page_layout.h"
 #include "engine/network/web_view.h"
+#ifdef MEVI_HAVE_WEB_LAYOUT
+#include "engine/render/web/litehtml_page_layout.h"
+#endif
 #include "engine/scene/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
@@ -204,6 +208,19 @@ public:
     }
     ScriptNetwork network;
     std::unique_ptr<host::LoopbackServer> server;
+};
+
+// Web pages are laid out (and so drawn, listed and tapped) while a run lasts.
+class WebLayoutInstallation {
+public:
+    WebLayoutInstallation() {
+#ifdef MEVI_HAVE_WEB_LAYOUT
+        engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
+#endif
+    }
+    ~WebLayoutInstallation() { engine::WebPageLayout::install(nullptr); }
+    WebLayoutInstallation(const WebLayoutInstallation&) = delete;
+    WebLayoutInstallation& operator=(const WebLayoutInstallation&) = delete;
 };
 
 // The first web view on show in the running scene, depth first.
@@ -610,6 +627,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 
     // The network is settled before the app can use it: off, or one server for every base.
     NetworkInstallation networking;
+    const WebLayoutInstallation webLayout;
     std::string serverBase = options.server;
     if (!options.serve.empty()) {
         networking.server = std::make_unique<host::LoopbackServer>(options.serve);
