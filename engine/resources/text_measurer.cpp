@@ -99,7 +99,8 @@ public:
 
     // The face for a font name, or the fallback's, or null (estimate).
     FT_Face faceFor(const std::string& fontFile, std::string* usedPath) {
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+        const std::string path =
+            isBesideFallback(fontFile) ? fontFile : FileUtils::getInstance()->fullPathForFilename(fontFile);
         if (FT_Face face = open(path)) {
             if (usedPath) *usedPath = path;
             return face;
@@ -119,6 +120,14 @@ public:
     }
 
     void forgetReports() { reportedMissing_.clear(); }
+
+    // The fallback's sister faces (its bold, its serif) are named by their full path.
+    bool isBesideFallback(const std::string& fontFile) const {
+        const std::size_t slash = fallbackPath.rfind('/');
+        if (slash == std::string::npos || fontFile.find("..") != std::string::npos) return false;
+        return fontFile.compare(0, slash + 1, fallbackPath, 0, slash + 1) == 0 &&
+               fontFile.find('/', slash + 1) == std::string::npos;
+    }
 
     std::string fallbackPath = TextMeasurer::kFallbackFontPath;
 

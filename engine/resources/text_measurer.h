@@ -3,7 +3,8 @@
 // word wider than the line is broken between letters). A line is as high as
 // the font's line spacing at the size; the text is as wide as its widest line.
 //
-// Font files are names under the asset root ("fonts/Dimbo.ttf"). When the
+// Font files are names under the asset root ("fonts/Dimbo.ttf"), or full
+// paths of fonts in the fallback font's own folder. When the
 // app's font is absent or unreadable the text is measured with a packaged
 // free font, DejaVu Sans, and that is logged once per font name; if even that
 // is missing, sizes are estimated from the font size (also logged once).

@@ -397,7 +397,12 @@ std::string usage() {
            "  flipX             mirrored horizontally\n"
            "  picture           a sprite's frame name, or its plain picture file; \"\" otherwise\n"
            "  text, textColour  a label's text and its colour \"#rrggbb\"; \"\" otherwise\n"
-           "  button            a menu item a finger can tap (a toggle's shown state is part of it)\n";
+           "  button            a menu item a finger can tap (a toggle's shown state is part of it)\n"
+           "With a web view's page on show, \"webViews\" holds one entry a view: [name, scroll offset,\n"
+           "most scroll offset, texts, links], texts as [text, x, y, width, height, size, \"#rrggbb\"]\n"
+           "and links as [address, x, y, width, height]: what is drawn at least partly inside the\n"
+           "view, rectangles in world space from their lower-left corner. A tap on a drawn link\n"
+           "follows it; a drag scrolls the page.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {

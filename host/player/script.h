@@ -1,5 +1,5 @@
 // A player script: one step a line, "#" starts a comment.
-//   T tap X Y        touch begins and ends at T
+//   T tap X Y        touch begins and ends at T (on a web view's drawn link: follows it)
 //   T press X Y      touch begins
 //   T move X Y       the touch moves
 //   T release X Y    the touch ends
