@@ -161,8 +161,18 @@ TEST_F(WebPageRoadTest, TheStorePagesLinksAreTappedWhereTheyAreDrawnAndATallPage
     // Dragged up by 200: the page moved up with the finger.
     const player::SnapshotWebView scrolled = webViewIn(shots[2]);
     EXPECT_EQ(scrolled.scrollOffset, 200.0f);
-    ASSERT_FALSE(scrolled.links.empty());
-    EXPECT_EQ(scrolled.links[0].rect.origin.y, kancil.links[0].rect.origin.y + 200.0f);
+    bool compared = false;
+    for (const player::SnapshotWebText& after : scrolled.texts) {
+        for (const player::SnapshotWebText& before : kancil.texts) {
+            if (before.text != after.text || compared) continue;
+            EXPECT_EQ(after.rect.origin.y, before.rect.origin.y + 200.0f) << after.text;
+            compared = true;
+        }
+    }
+    EXPECT_TRUE(compared);
+    // The link at the top went out of the view with the page.
+    EXPECT_EQ(kancil.links.size(), 1u);
+    EXPECT_TRUE(scrolled.links.empty());
     EXPECT_TRUE(events("messagebox").empty());
     EXPECT_EQ(scenes(), (std::vector<std::string>{"SceneSplash none", "SceneTokoZarvo none"}));
 }

@@ -30,6 +30,12 @@ using engine::WebPageDrawing;
 constexpr int kDefaultFontSize = 16;
 constexpr int kMostFontSize = 512;
 constexpr long long kMostPicturePixels = 16LL * 1024 * 1024;
+// litehtml lays a shrink-to-fit box out more than once (a table cell three
+// times, a float or an inline block twice), and with it all it holds: nested,
+// the passes multiply. An element laid out more often than this, or past the
+// page's whole budget of element passes, is shown empty.
+constexpr long long kMostLayoutPasses = 81;
+constexpr long long kMostLayoutWork = 32LL * kMostElements;
 
 // What a browser gives an element before the page's own style: our own
 // short user-agent sheet.
@@ -154,6 +160,9 @@ public:
             engine::log("WebView: \"%s\" shown cut short: %s", request.address.c_str(), guarded.cut.c_str());
         }
         document_ = litehtml::document::createFromUTF8(guarded.html.c_str(), this, &sharedContext());
+        if (document_ && boundLayoutWork(document_->root()) > 0) {
+            engine::log("WebView: \"%s\" shown cut short: boxes nest too deep to lay out", request.address.c_str());
+        }
         layOutAndDraw();
     }
 
@@ -459,6 +468,66 @@ private:
             const std::size_t count = element->get_children_count();
             for (std::size_t k = count; k > 0; --k) pending.push_back(element->get_child(static_cast<int>(k - 1)));
         }
+    }
+
+    static long long layoutPasses(const litehtml::element::ptr& element) {
+        switch (element->get_display()) {
+            case litehtml::display_table_cell:
+            case litehtml::display_inline_table: return 3;
+            case litehtml::display_inline_block: return 2;
+            default: break;
+        }
+        return element->get_float() != litehtml::float_none ? 2 : 1;
+    }
+
+    // A table holds its cells from its build on: they are emptied, never taken from it.
+    static bool isTablePart(const litehtml::element::ptr& element) {
+        switch (element->get_display()) {
+            case litehtml::display_table:
+            case litehtml::display_inline_table:
+            case litehtml::display_table_row:
+            case litehtml::display_table_row_group:
+            case litehtml::display_table_header_group:
+            case litehtml::display_table_footer_group:
+            case litehtml::display_table_column:
+            case litehtml::display_table_column_group: return true;
+            default: return false;
+        }
+    }
+
+    // Empties the elements past the bounds on layout passes (a table's rows
+    // and groups keep their cells, which are emptied instead); the count of
+    // elements emptied. A walk, not a recursion.
+    static int boundLayoutWork(const litehtml::element::ptr& root) {
+        struct Step {
+            litehtml::element::ptr element;
+            long long passes;
+            bool cut;
+        };
+        std::vector<Step> pending{{root, 1, false}};
+        std::vector<litehtml::element::ptr> emptied;
+        long long work = 0;
+        while (!pending.empty()) {
+            Step step = std::move(pending.back());
+            pending.pop_back();
+            if (!step.element) continue;
+            const long long passes = std::min(kMostLayoutPasses + 1, step.passes * layoutPasses(step.element));
+            const bool cut = step.cut || passes > kMostLayoutPasses || work + passes > kMostLayoutWork;
+            if (cut && !isTablePart(step.element)) {
+                emptied.push_back(step.element);
+                continue;
+            }
+            work += passes;
+            const std::size_t count = step.element->get_children_count();
+            for (std::size_t k = count; k > 0; --k)
+                pending.push_back({step.element->get_child(static_cast<int>(k - 1)), passes, cut});
+        }
+        int count = 0;
+        for (const litehtml::element::ptr& element : emptied) {
+            if (element->get_children_count() > 0) ++count;
+            while (element->get_children_count() > 0) element->removeChild(element->get_child(0));
+        }
+        return count;
     }
 
     // The nearest ancestor that is no inline box.

@@ -15,6 +15,7 @@
 
 #include "engine/network/network_fixture.h"
 #include "engine/network/web_page_layout.h"
+#include "engine/render/web/page_source_guard.h"
 
 namespace web_layout {
 namespace {
@@ -160,7 +161,7 @@ TEST(LitehtmlPageLayout, AWidePageIsLaidOutAtItsOwnWidthWhenItScalesToFit) {
     LitehtmlPageLayout layout(nullptr);
     const std::string wide = "<div style=\"width:2000px; height:10px\">wide</div>";
     auto request = pageAt(wide, "http://h/", 1000, 600);
-    EXPECT_EQ(layout.layOut(request)->drawing().width, 2000.0f + 2 * 8);  // the body's margins
+    EXPECT_EQ(layout.layOut(request)->drawing().width, 2000.0f + 8);  // and the body's left margin
     request.scalesToFit = false;
     EXPECT_EQ(layout.layOut(request)->drawing().width, 1000.0f);
     // A narrow page keeps the view's width.
@@ -206,11 +207,12 @@ TEST(LitehtmlPageLayout, PicturesAreFetchedByTheirResolvedWebAddressAndDrawnWhen
     request.changed = [&] { ++changes; };
     const auto page = layout.layOut(request);
     EXPECT_EQ(fetches.asked, (std::vector<std::string>{"http://h/store/pics/a.png", "http://other/b.png"}));
-    // Not there yet: a has no size, b its given box, both drawn empty.
+    // Not there yet: a has no size, b its given box, drawn empty.
     auto pictures = picturesOf(page->drawing());
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->address, "http://other/b.png");
     EXPECT_FALSE(pictures[0]->pixels);
-    EXPECT_EQ(pictures[1]->rect.size, engine::Size(40, 30));
+    EXPECT_EQ(pictures[0]->rect.size, engine::Size(40, 30));
     auto pixels = std::make_shared<PixelImage>(30, 20);
     fetches.answers["http://h/store/pics/a.png"](pixels);
     EXPECT_EQ(changes, 1);
@@ -258,7 +260,9 @@ TEST(LitehtmlPageLayout, PicturesAreDecodedWithinTheirBounds) {
         std::string why;
         const auto image = decodePicture(c.bytes, why);
         EXPECT_EQ(image ? image->width : 0, c.width);
-        if (!image) EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        if (!image) {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
     }
     std::string why;
     const auto image = decodePicture(png(3, 2, engine::Color4B(1, 2, 3, 255)), why);
@@ -281,8 +285,14 @@ TEST(LitehtmlPageLayout, BrokenAndHostilePagesAreLaidOutCutShort) {
                        "<p style=\"color:#zzz; width:-5px; font-size:99999px; margin:1e999px\">t</p>"},
         {"deeply nested selectors", "<style>" + repeat(":not(", 5000) + "p" + "{}</style><p>t</p>"},
         {"pictures that are not pictures", "<img src=\"/index.html\" width=99999 height=99999><img src=\"\">"},
-        {"NUL bytes and broken UTF-8", std::string("<p>\0a\xff\xfe\xc3</p>", 15)},
+        {"NUL bytes and broken UTF-8", std::string("<p>\0a\xff\xfe\xc3</p>", 12)},
         {"floats and positions", repeat("<div style=\"float:left;position:absolute;width:10%\">f</div>", 3000)},
+        // Boxes laid out more than once, nested: the passes would multiply.
+        {"1,000 nested floats", repeat("<div style=\"float:left\">f", 1000)},
+        {"1,000 nested inline blocks", repeat("<div style=\"display:inline-block\">b", 1000)},
+        {"1,000 nested table cells", repeat("<div style=\"display:table-cell\">c", 1000)},
+        {"1,000 nested inline tables", repeat("<span style=\"display:inline-table\">t", 1000)},
+        {"1,000 nested tables", repeat("<table><tr><td>t", 1000)},
     };
     HeldFetches fetches;
     LitehtmlPageLayout layout(fetches.fetch());
