@@ -247,8 +247,12 @@ private:
         in_ = to;
         if (in_ < end_) skipPast(">");
         if (droppedInside() || isDropped(name)) return;
+        if ((name == "style" || name == "title") && elements_ >= kMostElements) {
+            stop("the page has more elements than its bound");
+            return;
+        }
         if (name == "style") {
-            if (elements_ >= kMostElements || open_.size() >= kMostDepth) return;
+            if (open_.size() >= kMostDepth) return;
             const std::string css = guardCss(std::string(from, to), kMostCssBytes - std::min(kMostCssBytes, cssBytes_));
             cssBytes_ += css.size();
             ++elements_;

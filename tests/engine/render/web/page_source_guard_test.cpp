@@ -97,6 +97,8 @@ TEST(PageSourceGuard, HostilePagesAreCutAtTheirBounds) {
     const std::vector<Case> cases = {
         {"100,000 nested elements", repeat("<div>", 100000) + "deep", "elements nest deeper than their bound"},
         {"100,000 links", repeat("<a href=\"/x\">x</a> ", 100000), "the source is longer than its bound"},
+        {"10,000 titles", repeat("<title></title>", 10000), "the page has more elements than its bound"},
+        {"10,000 style elements", repeat("<style>p{}</style>", 10000), "the page has more elements than its bound"},
         {"10,000 links", repeat("<a href=\"/x\">x</a> ", 10000), "the page has more elements than its bound"},
         {"100,000 unclosed formatting tags", repeat("<b x=1><p>", 100000), "elements nest deeper than their bound"},
         {"100,000 empty paragraphs", repeat("<p></p>", 100000), "the page has more elements than its bound"},
