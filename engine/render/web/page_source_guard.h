@@ -19,8 +19,8 @@ namespace web_layout {
 
 constexpr std::size_t kMostSourceBytes = 1024 * 1024;
 constexpr std::size_t kMostDepth = 128;
-constexpr std::size_t kMostElements = 4000;
-constexpr std::size_t kMostTextBytes = 64 * 1024;
+constexpr std::size_t kMostElements = 1000;
+constexpr std::size_t kMostTextBytes = 32 * 1024;
 constexpr std::size_t kMostCssBytes = 64 * 1024;
 constexpr std::size_t kMostCssNesting = 16;
 constexpr std::size_t kMostAttributes = 16;
