@@ -342,6 +342,18 @@ std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event) {
 std::string snapshotTree(const engine::TraceEvent& event) {
     std::string out;
     for (const SnapshotNode& node : readSnapshot(event)) out += treeLine(node) + "\n";
+    auto place = [](const engine::Rect& r) {
+        return "  at (" + number(r.origin.x) + ", " + number(r.origin.y) + ") size " + number(r.size.width) + "x" +
+               number(r.size.height);
+    };
+    for (const SnapshotWebView& view : readWebViews(event)) {
+        out += "  page of " + quoted(view.name) + " scrolled " + number(view.scrollOffset) + " of " +
+               number(view.mostScrollOffset) + "\n";
+        for (const SnapshotWebText& t : view.texts) {
+            out += "    text " + quoted(t.text) + place(t.rect) + " " + number(t.size) + " " + t.colour + "\n";
+        }
+        for (const SnapshotWebLink& l : view.links) out += "    link " + l.address + place(l.rect) + "\n";
+    }
     return out;
 }
 
