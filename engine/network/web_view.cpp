@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr const char* kTraceKind = TraceKind::kWebView;
+// View units a touch may move and still be a tap.
+constexpr float kTapSlop = 10.0f;
 
 void postToMainThread(std::function<void()> work) {
     if (Director* director = Director::peekInstance()) {
@@ -197,6 +199,7 @@ bool WebView::touchBegan(const Vec2& world) {
     if (!Rect(Vec2::ZERO, getContentSize()).containsPoint(at)) return false;
     const WebPageDrawing::Link* link = linkAt(at);
     touchLink_ = link ? link->address : std::string();
+    touchStart_ = at;
     touchLast_ = at;
     touchScrolled_ = false;
     return true;
@@ -204,11 +207,14 @@ bool WebView::touchBegan(const Vec2& world) {
 
 void WebView::touchMoved(const Vec2& world) {
     const Vec2 at = convertToNodeSpace(world);
-    const float before = scroll_;
+    // A finger that wanders a little is still a tap; past that it drags.
+    if (!touchScrolled_ && std::fabs(at.y - touchStart_.y) <= kTapSlop && std::fabs(at.x - touchStart_.x) <= kTapSlop) {
+        return;
+    }
+    touchScrolled_ = true;
     // The page follows the finger: a drag upwards shows what lies below.
     setScrollOffset(scroll_ + (at.y - touchLast_.y));
     touchLast_ = at;
-    if (scroll_ != before) touchScrolled_ = true;
 }
 
 void WebView::touchEnded(const Vec2& world) {

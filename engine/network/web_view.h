@@ -8,8 +8,9 @@
 // than the view is scaled down to its width.
 //
 // Touches on a laid-out page: a touch that begins and ends on the same link
-// follows it, as `tapLink` does; a drag scrolls a page taller than the view,
-// clamped to the page. Without a laid-out page the view takes no touches.
+// follows it, as `tapLink` does, unless the finger dragged (moved more than a
+// few units) on the way; a drag scrolls a page taller than the view, clamped
+// to the page. Without a laid-out page the view takes no touches.
 //
 // Loading an address first asks the should-start callback, with the view and
 // the address; false stops the load, true (or no callback) fetches the page
@@ -130,9 +131,10 @@ private:
     bool removed_ = false;
     std::unique_ptr<WebPage> page_;
     float scroll_ = 0.0f;
-    // The touch under way: the link it began on, where it was last, and
-    // whether it has scrolled (then it follows no link).
+    // The touch under way: the link it began on, where it began and was
+    // last, and whether it has dragged (then it follows no link).
     std::string touchLink_;
+    Vec2 touchStart_;
     Vec2 touchLast_;
     bool touchScrolled_ = false;
 };

@@ -144,8 +144,9 @@ TEST_F(WebViewPageTest, TouchesThatAreNoTapOnOneLinkFollowNothing) {
         {"between the links", {{Phase::Began, between}, {Phase::Ended, between}}},
         {"began on one, ended on another", {{Phase::Began, inside}, {Phase::Ended, outside}}},
         {"began beside, ended on one", {{Phase::Began, between}, {Phase::Ended, inside}}},
-        {"a drag that scrolled", {{Phase::Began, inside}, {Phase::Moved, inside + Vec2(0, 30)},
-                                  {Phase::Moved, inside}, {Phase::Ended, inside}}},
+        {"a drag that scrolled and came back", {{Phase::Began, inside}, {Phase::Moved, inside + Vec2(0, 30)},
+                                                {Phase::Moved, inside}, {Phase::Ended, inside}}},
+        {"a sideways drag", {{Phase::Began, inside}, {Phase::Moved, inside + Vec2(40, 0)}, {Phase::Ended, inside}}},
         {"outside the view", {{Phase::Began, Vec2(5, 5)}, {Phase::Ended, Vec2(5, 5)}}},
     };
     for (const Case& c : cases) {
@@ -154,6 +155,15 @@ TEST_F(WebViewPageTest, TouchesThatAreNoTapOnOneLinkFollowNothing) {
         for (const auto& t : c.touches) touch(t.first, t.second.x, t.second.y);
         EXPECT_TRUE(asked.empty());
     }
+}
+
+TEST_F(WebViewPageTest, AFingerThatWandersALittleStillTaps) {
+    const Vec2 inside = over(200, 50);
+    touch(Phase::Began, inside.x, inside.y);
+    touch(Phase::Moved, inside.x + 4, inside.y - 6);
+    touch(Phase::Ended, inside.x + 3, inside.y - 5);
+    EXPECT_EQ(view->getScrollOffset(), 0.0f);
+    EXPECT_EQ(asked, std::vector<std::string>{url("/inside")});
 }
 
 TEST_F(WebViewPageTest, ADragScrollsThePageClampedToIt) {
