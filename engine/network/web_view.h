@@ -29,7 +29,8 @@
 //
 // Trace: "webview" events {"op":"start","url","back"} when a fetch starts,
 // {"op":"end","url","outcome","status","bytes"} when it ends, and
-// {"op":"refused","url"} when should-start says no.
+// {"op":"refused","url"} when should-start says no; a layout that fetches a
+// page's pictures records theirs with "picture": true.
 #pragma once
 
 #include <cstdint>
@@ -67,8 +68,9 @@ public:
     const std::string& getPageText() const { return pageText_; }
     bool isLoading() const { return loading_.transfer != 0; }
 
-    // Test hook: a tap on a link to `url` in the page on show. Asks
-    // should-start at once and, when allowed, loads the address.
+    // A tap on a link to `url` in the page on show (a drawn link's tap, and
+    // the player's link step). Asks should-start at once and, when allowed,
+    // loads the address.
     void tapLink(const std::string& url);
 
     // --- the laid-out page ------------------------------------------------------
