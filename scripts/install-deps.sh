@@ -13,6 +13,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-mixer-dev  # sound (SDL_mixer with Ogg Vorbis); also brings libvorbis-dev for the placeholder sounds
   libsdl2-dev
+  liblitehtml-dev  # the web view's page layout (HTML and CSS) in the player and the tests
 )
 # The spoken placeholder lines are optional (and slow CI down): MEVI_NARRATION=1 adds the speech synthesiser.
 if [ "${MEVI_NARRATION:-0}" = 1 ]; then

@@ -29,7 +29,7 @@ ninja -C build-tsan
 echo "== fuzzing (bounded) =="
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEVI_FUZZ=ON \
   -DMEVI_BENCHMARKS=OFF >/dev/null
-ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer native_ads_reply_fuzzer
+ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer native_ads_reply_fuzzer web_page_layout_fuzzer
 fuzz_seconds=${MEVI_FUZZ_SECONDS:-25}
 corpora=$(mktemp -d)
 trap 'rm -rf "$corpora"' EXIT
@@ -56,3 +56,6 @@ fuzz cross_ads_catalogue build-fuzz/tests/fuzz/cross_ads_catalogue_fuzzer tests/
 # The native-ad and geo replies, which come from the ad server and the geo service.
 fuzz native_ads_reply build-fuzz/tests/ads/fuzz/native_ads_reply_fuzzer tests/ads/fuzz/corpus \
   tests/ads/fuzz/native_ads_reply.dict 65536
+# The web pages the web view lays out, which come from the maker's servers.
+fuzz web_page_layout build-fuzz/tests/fuzz/web_page_layout_fuzzer tests/fuzz/corpus/web_page_layout \
+  tests/fuzz/web_page_layout.dict 16384

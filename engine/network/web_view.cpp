@@ -1,13 +1,21 @@
 #include "engine/network/web_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/scheduler.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener_touch.h"
+#include "engine/input/touch.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kTraceKind = TraceKind::kWebView;
+// View units a touch may move and still be a tap.
+constexpr float kTapSlop = 10.0f;
 
 void postToMainThread(std::function<void()> work) {
     if (Director* director = Director::peekInstance()) {
@@ -16,7 +24,22 @@ void postToMainThread(std::function<void()> work) {
 }
 }  // namespace
 
-WebView* WebView::create() { return autoreleased(new WebView()); }
+WebView* WebView::create() {
+    WebView* view = autoreleased(new WebView());
+    view->init();
+    return view;
+}
+
+bool WebView::init() {
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch->getLocation()); };
+    touches->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch->getLocation()); };
+    touches->onTouchEnded = [this](Touch* touch, Event*) { touchEnded(touch->getLocation()); };
+    touches->onTouchCancelled = [this](Touch*, Event*) { touchLink_.clear(); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    return true;
+}
 
 WebView::WebView() : link_(std::make_shared<Link>()) { link_->view = this; }
 
@@ -31,6 +54,7 @@ void WebView::detach() {
     if (removed_) return;
     removed_ = true;
     link_->view = nullptr;
+    page_.reset();
     if (loading_.transfer != 0) {
         if (NetworkService* service = NetworkService::peekInstance()) service->cancel(loading_.transfer);
         loading_ = Load();
@@ -106,7 +130,100 @@ void WebView::loaded(std::uint64_t serial, bool finished, const std::string& tex
     }
     currentUrl_ = load.url;
     pageText_ = text;
+    layOutPage();
     if (onDidFinish_) onDidFinish_(this, load.url);
+}
+
+// ------------------------------------------------------------ the laid-out page
+
+void WebView::layOutPage() {
+    page_.reset();
+    scroll_ = 0.0f;
+    WebPageLayout::Request request;
+    request.html = pageText_;
+    request.address = currentUrl_;
+    request.viewWidth = getContentSize().width;
+    request.viewHeight = getContentSize().height;
+    request.scalesToFit = scalesPageToFit_;
+    // The page belongs to this view and calls only while it lives.
+    request.changed = [this] { setScrollOffset(scroll_); };
+    page_ = WebPageLayout::installed().layOut(request);
+}
+
+float WebView::getPageScale() const {
+    const WebPageDrawing* drawing = getPageDrawing();
+    const float width = getContentSize().width;
+    if (!drawing || !scalesPageToFit_ || !(drawing->width > width) || !(width > 0.0f)) return 1.0f;
+    return width / drawing->width;
+}
+
+float WebView::getMostScrollOffset() const {
+    const WebPageDrawing* drawing = getPageDrawing();
+    if (!drawing) return 0.0f;
+    return std::max(0.0f, drawing->height * getPageScale() - getContentSize().height);
+}
+
+void WebView::setScrollOffset(float offset) {
+    if (!std::isfinite(offset)) offset = 0.0f;
+    scroll_ = std::min(std::max(0.0f, offset), getMostScrollOffset());
+}
+
+Rect WebView::pageToView(const Rect& pageRect) const {
+    const float scale = getPageScale();
+    const float top = getContentSize().height + scroll_ - pageRect.origin.y * scale;
+    return Rect(pageRect.origin.x * scale, top - pageRect.size.height * scale, pageRect.size.width * scale,
+                pageRect.size.height * scale);
+}
+
+const WebPageDrawing::Link* WebView::linkAt(const Vec2& viewPoint) const {
+    const WebPageDrawing* drawing = getPageDrawing();
+    if (!drawing || !Rect(Vec2::ZERO, getContentSize()).containsPoint(viewPoint)) return nullptr;
+    // The last drawn is on top.
+    for (auto it = drawing->links.rbegin(); it != drawing->links.rend(); ++it) {
+        if (pageToView(it->rect).containsPoint(viewPoint)) return &*it;
+    }
+    return nullptr;
+}
+
+bool WebView::isShownOnScreen() const {
+    if (!isRunning()) return false;
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+bool WebView::touchBegan(const Vec2& world) {
+    if (removed_ || !page_ || !isShownOnScreen()) return false;
+    const Vec2 at = convertToNodeSpace(world);
+    if (!Rect(Vec2::ZERO, getContentSize()).containsPoint(at)) return false;
+    const WebPageDrawing::Link* link = linkAt(at);
+    touchLink_ = link ? link->address : std::string();
+    touchStart_ = at;
+    touchLast_ = at;
+    touchScrolled_ = false;
+    return true;
+}
+
+void WebView::touchMoved(const Vec2& world) {
+    const Vec2 at = convertToNodeSpace(world);
+    // A finger that wanders a little is still a tap; past that it drags.
+    if (!touchScrolled_ && std::fabs(at.y - touchStart_.y) <= kTapSlop && std::fabs(at.x - touchStart_.x) <= kTapSlop) {
+        return;
+    }
+    touchScrolled_ = true;
+    // The page follows the finger: a drag upwards shows what lies below.
+    setScrollOffset(scroll_ + (at.y - touchLast_.y));
+    touchLast_ = at;
+}
+
+void WebView::touchEnded(const Vec2& world) {
+    touchMoved(world);
+    const std::string began = std::move(touchLink_);
+    touchLink_.clear();
+    if (touchScrolled_ || began.empty() || removed_ || !isShownOnScreen()) return;
+    const WebPageDrawing::Link* link = linkAt(convertToNodeSpace(world));
+    if (link && link->address == began) tapLink(began);
 }
 
 }  // namespace engine

@@ -1,9 +1,16 @@
 // WebView: a page from the network shown in a rectangle of the screen.
 //
 // It is a node: position, content size, visibility (show and hide) and
-// removal work as for any node; it draws nothing in the headless build and
-// keeps what a renderer needs (the address and text of the page on show, and
-// whether pages are scaled to fit).
+// removal work as for any node. It keeps the address and text of the page on
+// show and, when a page layout is installed (web_page_layout.h), the page
+// laid out at its width: what the renderer draws inside the view's
+// rectangle, clipped to it. With pages scaled to fit, a page laid out wider
+// than the view is scaled down to its width.
+//
+// Touches on a laid-out page: a touch that begins and ends on the same link
+// follows it, as `tapLink` does, unless the finger dragged (moved more than a
+// few units) on the way; a drag scrolls a page taller than the view, clamped
+// to the page. Without a laid-out page the view takes no touches.
 //
 // Loading an address first asks the should-start callback, with the view and
 // the address; false stops the load, true (or no callback) fetches the page
@@ -22,7 +29,8 @@
 //
 // Trace: "webview" events {"op":"start","url","back"} when a fetch starts,
 // {"op":"end","url","outcome","status","bytes"} when it ends, and
-// {"op":"refused","url"} when should-start says no.
+// {"op":"refused","url"} when should-start says no; a layout that fetches a
+// page's pictures records theirs with "picture": true.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +40,7 @@
 #include <vector>
 
 #include "engine/network/network_service.h"
+#include "engine/network/web_page_layout.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -59,9 +68,27 @@ public:
     const std::string& getPageText() const { return pageText_; }
     bool isLoading() const { return loading_.transfer != 0; }
 
-    // Test hook: a tap on a link to `url` in the page on show. Asks
-    // should-start at once and, when allowed, loads the address.
+    // A tap on a link to `url` in the page on show (a drawn link's tap, and
+    // the player's link step). Asks should-start at once and, when allowed,
+    // loads the address.
     void tapLink(const std::string& url);
+
+    // --- the laid-out page ------------------------------------------------------
+    // Null without an installed layout, or before the first finished load.
+    const WebPageDrawing* getPageDrawing() const { return page_ ? &page_->drawing() : nullptr; }
+    // View units per page pixel.
+    float getPageScale() const;
+    // How far the page is scrolled up, in view units: 0 at its top.
+    float getScrollOffset() const { return scroll_; }
+    float getMostScrollOffset() const;
+    // Clamped to the page.
+    void setScrollOffset(float offset);
+    // A page rectangle in the view's own space (origin bottom left, y up).
+    Rect pageToView(const Rect& pageRect) const;
+    // The link drawn at a point of the view's own space, or null.
+    const WebPageDrawing::Link* linkAt(const Vec2& viewPoint) const;
+
+    bool init() override;
 
     void cleanup() override;
     ~WebView() override;
@@ -86,6 +113,11 @@ private:
     void fetch(const std::string& url, int historyIndex);
     void loaded(std::uint64_t serial, bool finished, const std::string& text);
     void detach();
+    void layOutPage();
+    bool isShownOnScreen() const;
+    bool touchBegan(const Vec2& world);
+    void touchMoved(const Vec2& world);
+    void touchEnded(const Vec2& world);
 
     ShouldStartLoading onShouldStart_;
     LoadCallback onDidFinish_;
@@ -99,6 +131,14 @@ private:
     std::string currentUrl_;
     std::string pageText_;
     bool removed_ = false;
+    std::unique_ptr<WebPage> page_;
+    float scroll_ = 0.0f;
+    // The touch under way: the link it began on, where it began and was
+    // last, and whether it has dragged (then it follows no link).
+    std::string touchLink_;
+    Vec2 touchStart_;
+    Vec2 touchLast_;
+    bool touchScrolled_ = false;
 };
 
 }  // namespace engine

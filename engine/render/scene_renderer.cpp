@@ -11,6 +11,7 @@
 #include "engine/base/ref.h"
 #include "engine/director/transition.h"
 #include "engine/director/view.h"
+#include "engine/network/web_view.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/resources/sprite_frame.h"
 #include "engine/resources/text_measurer.h"
@@ -109,6 +110,9 @@ public:
         }
         for (TextureId id : pageTextures_) {
             if (id) device_.destroyTexture(id);
+        }
+        for (auto& entry : webPictures_) {
+            if (entry.second.id) device_.destroyTexture(entry.second.id);
         }
         if (dotTexture_) device_.destroyTexture(dotTexture_);
         if (target_) device_.destroyTexture(target_);
@@ -305,6 +309,14 @@ private:
                 ++it;
             }
         }
+        for (auto it = webPictures_.begin(); it != webPictures_.end();) {
+            if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
+                if (it->second.id) device_.destroyTexture(it->second.id);
+                it = webPictures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         // A whole pack's picture is large: it goes soon after the last frame was cut from it.
         for (auto it = pictures_.begin(); it != pictures_.end();) {
             it = frame_ - it->second.lastUsed > kPictureFramesKept ? pictures_.erase(it) : std::next(it);
@@ -382,6 +394,8 @@ private:
             drawProgress(*timer, m);
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(node)) {
             drawParticles(*particles, m);
+        } else if (auto* web = dynamic_cast<WebView*>(node)) {
+            drawWebView(*web, m);
         }
     }
 
@@ -613,6 +627,107 @@ private:
         }
     }
 
+    // --- web views ----------------------------------------------------------------------
+
+    // The view's laid-out page, in its rectangle: page pixels are placed by
+    // the view (scaled, scrolled) and every draw is clipped to the view and
+    // to the page's own clips, in the view's space, before it is transformed.
+    void drawWebView(const WebView& view, const AffineTransform& m) {
+        const WebPageDrawing* page = view.getPageDrawing();
+        if (!page) return;
+        const uint8_t opacity = view.getDisplayedOpacity();
+        const float scale = view.getPageScale();
+        auto intersection = [](const Rect& a, const Rect& b) {
+            const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+            const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+            return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+        };
+        std::vector<Rect> clips{Rect(Vec2::ZERO, view.getContentSize())};
+        // A rectangle of the view's space, its texture's top-left and bottom-right uv, cut to the clip.
+        auto clippedQuad = [&](TextureId texture, const Rect& r, Vec2 uvTopLeft, Vec2 uvBottomRight, Color4B colour) {
+            const Rect c = intersection(r, clips.back());
+            colour.a = scaleByte(colour.a, opacity);
+            if (c.size.width <= 0.0f || c.size.height <= 0.0f || colour.a == 0) return;
+            auto uvAt = [&](float x, float y) {
+                const float s = r.size.width > 0.0f ? (x - r.getMinX()) / r.size.width : 0.0f;
+                const float t = r.size.height > 0.0f ? (r.getMaxY() - y) / r.size.height : 0.0f;
+                return Vec2(uvTopLeft.x + (uvBottomRight.x - uvTopLeft.x) * s,
+                            uvTopLeft.y + (uvBottomRight.y - uvTopLeft.y) * t);
+            };
+            const Vec2 corners[4] = {c.origin, Vec2(c.getMaxX(), c.getMinY()), Vec2(c.getMaxX(), c.getMaxY()),
+                                     Vec2(c.getMinX(), c.getMaxY())};
+            const Vec2 uvs[4] = {uvAt(corners[0].x, corners[0].y), uvAt(corners[1].x, corners[1].y),
+                                 uvAt(corners[2].x, corners[2].y), uvAt(corners[3].x, corners[3].y)};
+            quad(texture, BlendMode::Alpha, m, corners, uvs, colour);
+        };
+        auto fill = [&](const Rect& pageRect, const Color4B& colour) {
+            clippedQuad(0, view.pageToView(pageRect), Vec2(), Vec2(), colour);
+        };
+        const float outputScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+        for (const WebPageDrawing::Item& item : page->items) {
+            if (const auto* f = std::get_if<WebPageDrawing::Fill>(&item)) {
+                fill(f->rect, f->colour);
+            } else if (const auto* b = std::get_if<WebPageDrawing::Border>(&item)) {
+                const Rect& r = b->rect;
+                const float top = b->widths[0], right = b->widths[1], bottom = b->widths[2], left = b->widths[3];
+                fill(Rect(r.getMinX(), r.getMinY(), r.size.width, top), b->colours[0]);
+                fill(Rect(r.getMaxX() - right, r.getMinY() + top, right, r.size.height - top - bottom), b->colours[1]);
+                fill(Rect(r.getMinX(), r.getMaxY() - bottom, r.size.width, bottom), b->colours[2]);
+                fill(Rect(r.getMinX(), r.getMinY() + top, left, r.size.height - top - bottom), b->colours[3]);
+            } else if (const auto* p = std::get_if<WebPageDrawing::Picture>(&item)) {
+                if (!p->pixels || p->pixels->empty()) continue;  // an empty box
+                const Rect shown = view.pageToView(p->rect);
+                if (intersection(shown, clips.back()).size.width <= 0.0f) continue;
+                WebPicture& cached = webPictures_[p->pixels.get()];
+                if (!cached.pixels) {
+                    cached.pixels = p->pixels;
+                    cached.id = device_.createTexture(*p->pixels);
+                }
+                cached.lastUsed = frame_;
+                if (cached.id) clippedQuad(cached.id, shown, Vec2(0, 0), Vec2(1, 1), Color4B(255, 255, 255, 255));
+            } else if (const auto* clip = std::get_if<WebPageDrawing::ClipBegin>(&item)) {
+                clips.push_back(intersection(clips.back(), view.pageToView(clip->rect)));
+            } else if (std::holds_alternative<WebPageDrawing::ClipEnd>(item)) {
+                if (clips.size() > 1) clips.pop_back();
+            } else if (const auto* t = std::get_if<WebPageDrawing::Text>(&item)) {
+                const Rect box = view.pageToView(
+                    Rect(t->origin.x, t->origin.y - t->ascent, t->width, t->ascent + t->descent));
+                if (intersection(box, clips.back()).size.width <= 0.0f || t->colour.a == 0) continue;
+                const float viewSize = t->size * scale;
+                const float pixelSize = std::max(1.0f, std::round(viewSize * outputScale));
+                if (pixelSize > 512.0f || !atlas_.selectFont(t->fontPath, pixelSize)) continue;
+                const float unitsPerPixel = viewSize / pixelSize;
+                const float baseline = box.getMaxY() - t->ascent * scale;
+                const float size = static_cast<float>(GlyphAtlas::kPageSize);
+                float pen = 0.0f;
+                char32_t previous = 0;
+                for (char32_t cp : decodeUtf8(t->text)) {
+                    pen += atlas_.kerning(previous, cp);
+                    previous = cp;
+                    const GlyphAtlas::Glyph g = atlas_.glyph(cp, 0);
+                    if (g.page >= 0) {
+                        const TextureId texture = pageTexture(g.page);
+                        const Rect glyph(box.getMinX() + (pen + static_cast<float>(g.left)) * unitsPerPixel,
+                                         baseline + static_cast<float>(g.top - g.height) * unitsPerPixel,
+                                         static_cast<float>(g.width) * unitsPerPixel,
+                                         static_cast<float>(g.height) * unitsPerPixel);
+                        if (texture) {
+                            clippedQuad(texture, glyph, Vec2(g.x / size, g.y / size),
+                                        Vec2((g.x + g.width) / size, (g.y + g.height) / size), t->colour);
+                        }
+                    }
+                    pen += atlas_.advance(cp);
+                }
+                const float thickness = std::max(1.0f, std::round(t->size / 16.0f));
+                const float lineAt[3] = {t->origin.y + thickness, t->origin.y - t->ascent * 0.3f,
+                                         t->origin.y - t->ascent};
+                for (int k = 0; k < 3; ++k) {
+                    if (t->lines & (1u << k)) fill(Rect(t->origin.x, lineAt[k], t->width, thickness), t->colour);
+                }
+            }
+        }
+    }
+
     // --- transitions -------------------------------------------------------------------
 
     static bool usesTarget(TransitionKind kind) {
@@ -772,6 +887,13 @@ private:
 
     std::map<Texture2D*, Picture> pictures_;
     std::map<FrameKey, FrameTexture> frameTextures_;
+    // The pictures of web pages, by the pixels they were made from.
+    struct WebPicture {
+        std::shared_ptr<const PixelImage> pixels;  // keeps the key's address from being reused while cached
+        TextureId id = 0;
+        unsigned long long lastUsed = 0;
+    };
+    std::map<const PixelImage*, WebPicture> webPictures_;
     GlyphAtlas atlas_;
     std::map<std::string, std::string> fontPaths_;  // font names to the files glyphs come from
     std::vector<TextureId> pageTextures_;

@@ -78,7 +78,8 @@ public:
 
     // The face for a font name, or the fallback's, or null (estimate).
     FT_Face faceFor(const std::string& fontFile, std::string* usedPath) {
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+        const std::string path =
+            isBesideFallback(fontFile) ? fontFile : FileUtils::getInstance()->fullPathForFilename(fontFile);
         if (FT_Face face = open(path)) {
             if (usedPath) *usedPath = path;
             return face;
@@ -98,6 +99,14 @@ public:
     }
 
     void forgetReports() { reportedMissing_.clear(); }
+
+    // The fallback's sister faces (its bold, its serif) are named by their full path.
+    bool isBesideFallback(const std::string& fontFile) const {
+        const std::size_t slash = fallbackPath.rfind('/');
+        if (slash == std::string::npos || fontFile.find("..") != std::string::npos) return false;
+        return fontFile.compare(0, slash + 1, fallbackPath, 0, slash + 1) == 0 &&
+               fontFile.find('/', slash + 1) == std::string::npos;
+    }
 
     std::string fallbackPath = TextMeasurer::kFallbackFontPath;
 
@@ -195,6 +204,33 @@ std::string TextMeasurer::fontPathFor(const std::string& fontFile) {
     std::string path;
     fonts_->faceFor(fontFile, &path);
     return path;
+}
+
+FontMetrics TextMeasurer::metrics(const std::string& fontFile, float fontSize) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    FontMetrics result;
+    if (!(fontSize > 0.0f) || !std::isfinite(fontSize)) return result;
+    FT_Face face = fonts_->faceFor(fontFile, nullptr);
+    if (face && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(fontSize * 64.0f)), 72, 72) != 0) {
+        face = nullptr;
+    }
+    if (!face) {
+        result.ascender = 0.8f * fontSize;
+        result.descender = 0.2f * fontSize;
+        result.lineHeight = kEstimatedLineSpacing * fontSize;
+        result.xHeight = 0.5f * fontSize;
+        return result;
+    }
+    const FT_Size_Metrics& m = face->size->metrics;
+    result.ascender = static_cast<float>(m.ascender) / 64.0f;
+    result.descender = static_cast<float>(-m.descender) / 64.0f;
+    result.lineHeight = static_cast<float>(m.height) / 64.0f;
+    result.xHeight = 0.5f * fontSize;
+    const FT_UInt x = FT_Get_Char_Index(face, U'x');
+    if (x && FT_Load_Glyph(face, x, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
+        result.xHeight = static_cast<float>(face->glyph->metrics.horiBearingY) / 64.0f;
+    }
+    return result;
 }
 
 TextMeasurement TextMeasurer::measure(const std::string& fontFile, float fontSize, const std::string& text,

@@ -13,7 +13,7 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback, con
     return toggle;
 }
 
-MenuItemToggle* MenuItemToggle::create(MenuItem* item) { return createWithCallback(nullptr, {item}); }
+MenuItemToggle* MenuItemToggle::create(MenuItem* item) { return createWithCallback(nullptr, std::vector<MenuItem*>{item}); }
 
 MenuItemToggle::~MenuItemToggle() {
     for (MenuItem* item : subItems_) item->release();

@@ -41,7 +41,11 @@
 #include "engine/network/http_client.h"
 #include "engine/network/network_service.h"
 #include "engine/network/web_address.h"
+#include "engine/network/web_page_layout.h"
 #include "engine/network/web_view.h"
+#ifdef MEVI_HAVE_WEB_LAYOUT
+#include "engine/render/web/litehtml_page_layout.h"
+#endif
 #include "engine/scene/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
@@ -269,6 +273,19 @@ public:
     std::unique_ptr<host::LoopbackServer> server;
 };
 
+// Web pages are laid out (and so drawn, listed and tapped) while a run lasts.
+class WebLayoutInstallation {
+public:
+    WebLayoutInstallation() {
+#ifdef MEVI_HAVE_WEB_LAYOUT
+        engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
+#endif
+    }
+    ~WebLayoutInstallation() { engine::WebPageLayout::install(nullptr); }
+    WebLayoutInstallation(const WebLayoutInstallation&) = delete;
+    WebLayoutInstallation& operator=(const WebLayoutInstallation&) = delete;
+};
+
 // The first web view on show in the running scene, depth first.
 engine::WebView* webViewOnShow(engine::Node* node) {
     if (!node || !node->isVisible()) return nullptr;
@@ -449,7 +466,12 @@ std::string usage() {
            "  flipX             mirrored horizontally\n"
            "  picture           a sprite's frame name, or its plain picture file; \"\" otherwise\n"
            "  text, textColour  a label's text and its colour \"#rrggbb\"; \"\" otherwise\n"
-           "  button            a menu item a finger can tap (a toggle's shown state is part of it)\n";
+           "  button            a menu item a finger can tap (a toggle's shown state is part of it)\n"
+           "With a web view's page on show, \"webViews\" holds one entry a view: [name, scroll offset,\n"
+           "most scroll offset, texts, links], texts as [text, x, y, width, height, size, \"#rrggbb\"]\n"
+           "and links as [address, x, y, width, height]: what is drawn at least partly inside the\n"
+           "view, rectangles in world space from their lower-left corner. A tap on a drawn link\n"
+           "follows it; a drag scrolls the page.\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -694,6 +716,7 @@ int run(const Options& options, const Script& script, std::ostream& summaryOut, 
 
     // The network is settled before the app can use it: off, or one server for every base.
     NetworkInstallation networking;
+    const WebLayoutInstallation webLayout;
     std::string serverBase = options.server;
     if (!options.serve.empty()) {
         networking.server = std::make_unique<host::LoopbackServer>(options.serve);

@@ -1,6 +1,6 @@
 // A player script: one step a line, "#" at the start of a line or after
 // white space starts a comment (so "T link /p#part" keeps its "#part").
-//   T tap X Y        touch begins and ends at T
+//   T tap X Y        touch begins and ends at T (on a web view's drawn link: follows it)
 //   T press X Y      touch begins
 //   T move X Y       the touch moves
 //   T release X Y    the touch ends

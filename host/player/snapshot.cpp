@@ -1,11 +1,13 @@
 #include "host/player/snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/network/web_view.h"
 #include "engine/platform/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/scene/label.h"
@@ -122,6 +124,57 @@ void collect(const engine::Node* node, int depth, std::vector<SnapshotNode>& out
     for (const engine::Node* child : node->getChildren()) collect(child, depth + 1, out);
 }
 
+engine::Rect worldRect(const engine::Node& node, const engine::Rect& r) {
+    const engine::Vec2 a = node.convertToWorldSpace(r.origin);
+    const engine::Vec2 b = node.convertToWorldSpace(engine::Vec2(r.getMaxX(), r.getMaxY()));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+SnapshotWebView webViewEntry(const engine::WebView& view, const engine::WebPageDrawing& page) {
+    SnapshotWebView entry;
+    entry.name = view.getName();
+    entry.scrollOffset = view.getScrollOffset();
+    entry.mostScrollOffset = view.getMostScrollOffset();
+    const engine::Rect shown(engine::Vec2::ZERO, view.getContentSize());
+    const float scale = view.getPageScale();
+    for (const engine::WebPageDrawing::Item& item : page.items) {
+        const auto* text = std::get_if<engine::WebPageDrawing::Text>(&item);
+        if (!text) continue;
+        const engine::Rect box = view.pageToView(engine::Rect(text->origin.x, text->origin.y - text->ascent,
+                                                              text->width, text->ascent + text->descent));
+        if (!overlaps(box, shown)) continue;
+        entry.texts.push_back({text->text, worldRect(view, box), text->size * scale,
+                               hexColour(engine::Color3B(text->colour.r, text->colour.g, text->colour.b))});
+    }
+    for (const engine::WebPageDrawing::Link& link : page.links) {
+        const engine::Rect box = view.pageToView(link.rect);
+        if (overlaps(box, shown)) entry.links.push_back({link.address, worldRect(view, box)});
+    }
+    return entry;
+}
+
+void collectWebViews(const engine::Node* node, std::vector<SnapshotWebView>& out) {
+    if (!node->isVisible()) return;
+    if (const auto* view = dynamic_cast<const engine::WebView*>(node)) {
+        if (const engine::WebPageDrawing* page = view->getPageDrawing()) out.push_back(webViewEntry(*view, *page));
+    }
+    for (const engine::Node* child : node->getChildren()) collectWebViews(child, out);
+}
+
+engine::TraceValue::Array rectValues(const engine::Rect& r) {
+    return {r.origin.x, r.origin.y, r.size.width, r.size.height};
+}
+
+engine::Rect rectFrom(const engine::TraceValue::Array& row, std::size_t first) {
+    auto at = [&](std::size_t k) { return k < row.size() ? static_cast<float>(row[k].asNumber()) : 0.0f; };
+    return engine::Rect(at(first), at(first + 1), at(first + 2), at(first + 3));
+}
+
 // Numbers as a person reads them: at most two places, no trailing zeros.
 std::string number(float value) {
     char text[32];
@@ -200,11 +253,66 @@ engine::Recorder::Fields snapshotFields(const std::string& screen, const std::ve
     return {{"screen", screen}, {"columns", std::move(names)}, {"nodes", std::move(rows)}};
 }
 
+std::vector<SnapshotWebView> takeWebViews(const engine::Node* root) {
+    std::vector<SnapshotWebView> views;
+    if (root) collectWebViews(root, views);
+    return views;
+}
+
 void recordSnapshot() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Recorder::instance().record(engine::TraceKind::kSnapshot,
-                                        snapshotFields(scene ? scene->getScreenName() : std::string(),
-                                                       takeSnapshot(scene)));
+    engine::Recorder::Fields fields =
+        snapshotFields(scene ? scene->getScreenName() : std::string(), takeSnapshot(scene));
+    const std::vector<SnapshotWebView> views = takeWebViews(scene);
+    if (!views.empty()) {
+        engine::TraceValue::Array entries;
+        for (const SnapshotWebView& view : views) {
+            engine::TraceValue::Array texts, links;
+            for (const SnapshotWebText& t : view.texts) {
+                engine::TraceValue::Array row{t.text};
+                for (engine::TraceValue& v : rectValues(t.rect)) row.push_back(std::move(v));
+                row.emplace_back(t.size);
+                row.emplace_back(t.colour);
+                texts.emplace_back(std::move(row));
+            }
+            for (const SnapshotWebLink& l : view.links) {
+                engine::TraceValue::Array row{l.address};
+                for (engine::TraceValue& v : rectValues(l.rect)) row.push_back(std::move(v));
+                links.emplace_back(std::move(row));
+            }
+            entries.emplace_back(engine::TraceValue::Array{view.name, view.scrollOffset, view.mostScrollOffset,
+                                                           std::move(texts), std::move(links)});
+        }
+        fields.emplace_back("webViews", std::move(entries));
+    }
+    engine::Recorder::instance().record(engine::TraceKind::kSnapshot, std::move(fields));
+}
+
+std::vector<SnapshotWebView> readWebViews(const engine::TraceEvent& event) {
+    std::vector<SnapshotWebView> views;
+    const engine::TraceValue* entries = event.find("webViews");
+    if (!entries) return views;
+    for (const engine::TraceValue& value : entries->asArray()) {
+        const engine::TraceValue::Array& e = value.asArray();
+        if (e.size() < 5) continue;
+        SnapshotWebView view;
+        view.name = e[0].asString();
+        view.scrollOffset = static_cast<float>(e[1].asNumber());
+        view.mostScrollOffset = static_cast<float>(e[2].asNumber());
+        for (const engine::TraceValue& t : e[3].asArray()) {
+            const engine::TraceValue::Array& row = t.asArray();
+            if (row.size() < 7) continue;
+            view.texts.push_back({row[0].asString(), rectFrom(row, 1), static_cast<float>(row[5].asNumber()),
+                                  row[6].asString()});
+        }
+        for (const engine::TraceValue& l : e[4].asArray()) {
+            const engine::TraceValue::Array& row = l.asArray();
+            if (row.size() < 5) continue;
+            view.links.push_back({row[0].asString(), rectFrom(row, 1)});
+        }
+        views.push_back(std::move(view));
+    }
+    return views;
 }
 
 std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event) {
@@ -235,6 +343,23 @@ std::vector<SnapshotNode> readSnapshot(const engine::TraceEvent& event) {
 std::string snapshotTree(const engine::TraceEvent& event) {
     std::string out;
     for (const SnapshotNode& node : readSnapshot(event)) out += engine::terminalText(treeLine(node)) + "\n";
+    auto place = [](const engine::Rect& r) {
+        return "  at (" + number(r.origin.x) + ", " + number(r.origin.y) + ") size " + number(r.size.width) + "x" +
+               number(r.size.height);
+    };
+    for (const SnapshotWebView& view : readWebViews(event)) {
+        out += engine::terminalText("  page of " + quoted(view.name) + " scrolled " + number(view.scrollOffset) +
+                                    " of " + number(view.mostScrollOffset)) +
+               "\n";
+        for (const SnapshotWebText& t : view.texts) {
+            out += engine::terminalText("    text " + quoted(t.text) + place(t.rect) + " " + number(t.size) + " " +
+                                        t.colour) +
+                   "\n";
+        }
+        for (const SnapshotWebLink& l : view.links) {
+            out += engine::terminalText("    link " + l.address + place(l.rect)) + "\n";
+        }
+    }
     return out;
 }
 

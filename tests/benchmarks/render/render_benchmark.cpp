@@ -1,25 +1,32 @@
 // What drawing a frame costs: story page 1 (read mode, 2 s in, its text
-// panel up) and the main menu (after its opening, the title's stars flying)
-// rendered offscreen with SDL's software renderer at 1024 x 768, against
+// panel up), the main menu (after its opening, the title's stars flying) and
+// the web-store page (its page laid out from the fixture server) rendered offscreen with SDL's software renderer at 1024 x 768, against
 // the 16.67 ms a frame has at 60 frames a second. "Render" is the drawing
 // alone; "Frame" adds the frame's update, as the window does each frame.
-// The first render of a scene (reading its pictures) is left out.
+// The first render of a scene (reading its pictures) is left out. "Layout"
+// is what laying out a hostile page costs once, when it is shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "core/app_config.h"
+#include "core/app_lifecycle.h"
 #include "core/custom_var.h"
 #include "core/screen_directory.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/network/network_service.h"
+#include "engine/network/web_page_layout.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sdl/sdl_render_device.h"
+#include "engine/render/web/litehtml_page_layout.h"
 #include "engine/scene/scene.h"
 #include "host/java_standin/java_part_standin.h"
 #include "launch/launch.h"
+#include "host/test_server/loopback_server.h"
 #include "navigation/scene_splash.h"
 
 namespace {
@@ -68,14 +75,63 @@ void measure(benchmark::State& state, const std::string& screen, double seconds,
     engine::Director::resetInstance();
 }
 
+// The web pages served from the fixture folder, laid out as in the player.
+class WebPages {
+public:
+    WebPages() : server_(std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/web") {
+        std::string error;
+        if (!server_.start(0, error)) return;
+        AppConfig::set("webStoreServer", server_.baseUrl());
+        AppConfig::set("makerWebDomain", "127.0.0.1");
+        engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
+        settings.offline = false;
+        engine::NetworkService::instance().setSettings(settings);
+        engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
+    }
+    ~WebPages() {
+        engine::WebPageLayout::install(nullptr);
+        engine::NetworkService::shutdown();
+    }
+
+private:
+    host::LoopbackServer server_;
+};
+
 void BM_Render_Page1(benchmark::State& state) { measure(state, "SceneRead01", 2.0, false); }
 void BM_Frame_Page1(benchmark::State& state) { measure(state, "SceneRead01", 2.0, true); }
 void BM_Render_Menu(benchmark::State& state) { measure(state, "SceneMenu", 1.5, false); }
 void BM_Frame_Menu(benchmark::State& state) { measure(state, "SceneMenu", 1.5, true); }
 
+void BM_Render_WebStore(benchmark::State& state) {
+    WebPages pages;
+    measure(state, "SceneTokoZarvo", 0.5, false);
+}
+void BM_Frame_WebStore(benchmark::State& state) {
+    WebPages pages;
+    measure(state, "SceneTokoZarvo", 0.5, true);
+}
+
+// A page of 100,000 links laid out once, as on show (the guard cuts it short).
+void BM_Layout_PageOf100000Links(benchmark::State& state) {
+    engine::setLogEcho(false);
+    std::string html;
+    for (int k = 0; k < 100000; ++k) html += "<a href=\"/l" + std::to_string(k) + "\">link</a> ";
+    web_layout::LitehtmlPageLayout layout(nullptr);
+    engine::WebPageLayout::Request request;
+    request.html = html;
+    request.address = "http://127.0.0.1/";
+    request.viewWidth = 1024;
+    request.viewHeight = 643;
+    request.scalesToFit = true;
+    for (auto _ : state) benchmark::DoNotOptimize(layout.layOut(request));
+}
+
 BENCHMARK(BM_Render_Page1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame_Page1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render_Menu)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame_Menu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Render_WebStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame_WebStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Layout_PageOf100000Links)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -72,6 +72,37 @@ TEST_F(TextMeasurerTest, WithoutAnyFontSizesAreEstimated) {
     EXPECT_EQ(logLinesWith("estimating text sizes"), 1u);
 }
 
+TEST_F(TextMeasurerTest, TheFallbacksSisterFacesAreNamedByTheirFullPath) {
+    // A web page's bold text: the fallback's own bold, read from its folder.
+    EXPECT_EQ(measurer().fontPathFor(kDejaVuBold), kDejaVuBold);
+    EXPECT_GT(measurer().measure(kDejaVuBold, 27, "Toko Zarvo").size.width,
+              measurer().measure(TextMeasurer::kFallbackFontPath, 27, "Toko Zarvo").size.width);
+    // Nothing else outside the asset folder is read: those fall back, as a missing font does.
+    const std::string directory = "/usr/share/fonts/truetype/dejavu/";
+    for (const std::string& name : {directory + "../dejavu/DejaVuSans-Bold.ttf", directory + "sub/x.ttf",
+                                    std::string("/etc/hostname")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(measurer().fontPathFor(name), TextMeasurer::kFallbackFontPath);
+    }
+}
+
+TEST_F(TextMeasurerTest, FontMetricsComeFromTheFaceAtItsSize) {
+    const FontMetrics m = measurer().metrics("fonts/GOTHICB.ttf", 32);
+    EXPECT_GT(m.ascender, 20.0f);
+    EXPECT_LT(m.ascender, 32.0f);
+    EXPECT_GT(m.descender, 4.0f);
+    EXPECT_LT(m.descender, 12.0f);
+    EXPECT_NEAR(m.lineHeight, measurer().measure("fonts/GOTHICB.ttf", 32, "x").lineHeight, 0.001f);
+    EXPECT_GT(m.xHeight, 32 * 0.4f);
+    EXPECT_LT(m.xHeight, 32 * 0.7f);
+    EXPECT_NEAR(measurer().metrics("fonts/GOTHICB.ttf", 64).ascender, 2 * m.ascender, 1.0f);
+    measurer().setFallbackFontPath(root + "/no-such-font.ttf");
+    const FontMetrics estimated = measurer().metrics("fonts/Dimbo.ttf", 10);
+    EXPECT_FLOAT_EQ(estimated.ascender, 8.0f);
+    EXPECT_FLOAT_EQ(estimated.lineHeight, 12.0f);
+    EXPECT_FLOAT_EQ(measurer().metrics("fonts/GOTHICB.ttf", -1).lineHeight, 0.0f);
+}
+
 TEST_F(TextMeasurerTest, LinesBreakAtNewlinesAndBetweenWordsToFit) {
     const TextMeasurement lines = measurer().measure("fonts/GOTHICB.ttf", 20, "Ibu\nAnak durhaka\n");
     ASSERT_EQ(lines.lines.size(), 3u);
