@@ -15,6 +15,8 @@
 #include "support/player_test.h"
 #include "tools/asset_generator/placeholder_picture.h"
 
+// Screenshots need SDL, and the page drawn needs the page layout.
+#if defined(MEVI_HAVE_SDL) && defined(MEVI_HAVE_WEB_LAYOUT)
 namespace player {
 namespace {
 
@@ -102,3 +104,4 @@ TEST_F(WebPageScreenshotTest, TheWebStorePageShowsTheStorePageBelowItsHeader) {
 
 }  // namespace
 }  // namespace player
+#endif  // MEVI_HAVE_SDL && MEVI_HAVE_WEB_LAYOUT
