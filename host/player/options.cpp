@@ -137,7 +137,7 @@ const std::vector<PlayerOption> kOptions = {
      readText<&Options::writable>, false},
     {"--seed", "", "N", "seeds the app's random numbers", readSeed, false},
     {"--until", "", "SECONDS",
-     "how long to run, in seconds of the phone's time (default 30; with --window: until the app ends)",
+     "how long to run, in seconds of the phone's time (default 30, or with --window until the app ends)",
      [](Text v, Options& o, Error error) { return o.untilGiven = readSeconds("--until", v, o.until, error); }, false},
     {"--start", "", "CLASS", "opens the screen of that class right after launch", readText<&Options::start>, false},
     {"--mode", "", "auto|read", "the reading mode the menu would leave for --start (only with --start)", readMode,
