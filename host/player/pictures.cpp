@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
+#include <ostream>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -104,19 +104,19 @@ struct Window::State {
     std::chrono::steady_clock::time_point due;
 };
 
-std::unique_ptr<Window> Window::open(const std::string& title, const engine::Size& screen) {
+std::unique_ptr<Window> Window::open(const std::string& title, const engine::Size& screen, std::ostream& errors) {
     auto window = std::unique_ptr<Window>(new Window());
     window->state_ = std::make_unique<State>();
     State& s = *window->state_;
     s.screen = screen;
     s.window = engine::SdlWindow::open(title, static_cast<int>(screen.width), static_cast<int>(screen.height));
     if (!s.window) {
-        std::cerr << "player: cannot open a window (see the trace's log lines); is a display there?\n";
+        errors << "player: cannot open a window (see the trace's log lines); is a display there?\n";
         return nullptr;
     }
     s.renderer = std::make_unique<engine::SceneRenderer>(s.window->device());
-    std::cerr << "player: a " << screen.width << "x" << screen.height << " window, drawn with SDL's "
-              << s.window->rendererName() << " renderer (SDL_RENDER_DRIVER=software draws as screenshots do)\n";
+    errors << "player: a " << screen.width << "x" << screen.height << " window, drawn with SDL's "
+           << s.window->rendererName() << " renderer (SDL_RENDER_DRIVER=software draws as screenshots do)\n";
     s.due = std::chrono::steady_clock::now();
     return window;
 }
@@ -165,8 +165,8 @@ void Window::pace() {
 #else
 struct Window::State {};
 
-std::unique_ptr<Window> Window::open(const std::string&, const engine::Size&) {
-    std::cerr << "player: this build has no SDL2 (install libsdl2-dev and build again); no window\n";
+std::unique_ptr<Window> Window::open(const std::string&, const engine::Size&, std::ostream& errors) {
+    errors << "player: this build has no SDL2 (install libsdl2-dev and build again); no window\n";
     return nullptr;
 }
 

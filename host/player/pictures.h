@@ -4,6 +4,7 @@
 // the player stays headless.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,9 @@ class Window {
 public:
     enum class Event { None, Close };
 
-    // Null, with a message on standard error, when no window can be opened.
-    static std::unique_ptr<Window> open(const std::string& title, const engine::Size& screen);
+    // Null, with a message on `errors`, when no window can be opened; the
+    // window's size and renderer are told there too.
+    static std::unique_ptr<Window> open(const std::string& title, const engine::Size& screen, std::ostream& errors);
     ~Window();
 
     // Feeds the mouse (as the finger) and Escape or Backspace (as Back) to the

@@ -28,46 +28,19 @@
 #include <string>
 
 #include "engine/base/recorder.h"
-#include "engine/base/types.h"
+#include "host/player/options.h"
 #include "host/player/script.h"
 
 namespace player {
 
-struct Options {
-    engine::Size screen{1024.0f, 768.0f};
-    std::string assets;    // empty: the packs generated from the manifest
-    std::string writable;  // empty: a fresh temporary folder
-    bool seeded = false;
-    unsigned int seed = 0;
-    double until = 30.0;  // virtual seconds of the phone's time
-    std::string start;    // a screen to open right after launch
-    std::string mode;     // "auto", "read" or empty; only with start
-    std::string scriptFile;
-    std::string traceFile;  // "-" for standard output, empty for none
-    bool summary = false;   // a readable summary on standard output
-    bool help = false;      // --help or -h: print the usage and run nothing
-    double latency = 0.0;   // virtual seconds from a transfer's start to its outcome
-    std::string server;     // the base of every server; empty: offline
-    std::string serve;      // a folder to serve on 127.0.0.1 and use as the server
-    int port = 0;           // the port for --serve; 0: any free one
-    bool online = false;    // the Java part answers as a phone with a connection
-    bool sound = false;     // --sound: plays the sounds on the sound device, in real time
-    bool window = false;    // --window: real time in a window, the mouse as the finger
-    bool untilGiven = false;  // a window runs until it is closed unless --until says otherwise
-    bool hasDisplayQuestion = false;  // --has-display: answer with the exit code, run nothing
-};
-
-// Parses the command line; on a fault sets error and returns false.
-bool parseOptions(int argc, char** argv, Options& options, std::string& error);
-// The options, the script's steps and the trace's snapshot event.
-std::string usage();
-
 // Runs the app with the options; returns the process exit code (0, 2 when an
 // option names a file or folder that cannot be used or the trace or summary
 // could not be written whole, 128 + the signal when SIGINT or SIGTERM stopped
-// it, 3 when --window finds no display). Problems go to errorOut (null:
-// standard error), one line each, control characters escaped; a writable
-// folder the run cannot write is told there once and the run goes on.
+// it, 3 when --window finds no display). Every line the run tells a person
+// goes to errorOut (null: standard error), control characters escaped: the
+// problems, one line each, the local server's address and the window's
+// renderer; a writable folder the run cannot write is told there once and
+// the run goes on.
 int run(const Options& options, const Script& script, std::ostream& summaryOut, std::ostream* errorOut = nullptr);
 
 // The signal that stopped the last run, or 0.

@@ -1,8 +1,9 @@
 // The player's command line: defaults, every option, and refusals that say
-// what was wrong.
+// what was wrong; the usage lists what the option table holds.
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,62 @@ TEST(PlayerOptionsTest, UsageNamesEveryStepAndSnapshotColumn) {
     for (const std::string& column : snapshotColumns()) {
         EXPECT_TRUE(std::regex_search(text.substr(columns), std::regex("\\n +([a-zA-Z]+, )*" + column + "[ ,]")))
             << column;
+    }
+}
+
+// Each option of the table has its line in the usage, with its value and its
+// whole text, and the synopsis names it; the usage lists no option beside them.
+TEST(PlayerOptionsTest, UsageListsEveryOptionOfTheTable) {
+    const std::string text = usage();
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto words = [](const std::string& text) {
+        std::istringstream in(text);
+        std::string joined;
+        for (std::string word; in >> word;) joined += (joined.empty() ? "" : " ") + word;
+        return joined;
+    };
+    std::size_t optionLines = 0;
+    for (const std::string& line : lines) optionLines += line.rfind("  -", 0) == 0;
+    EXPECT_EQ(optionLines, playerOptions().size());
+    const std::string synopsis = text.substr(0, text.find("\n\n"));
+
+    for (const PlayerOption& option : playerOptions()) {
+        SCOPED_TRACE(option.name);
+        std::string form = option.name;
+        if (*option.alias) form += std::string(", ") + option.alias;
+        if (*option.value) form += std::string(" ") + option.value;
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].rfind("  " + form + "  ", 0) != 0) ++at;
+        ASSERT_LT(at, lines.size()) << text;
+        // The text runs on over the indented lines that follow.
+        std::string listed = lines[at];
+        while (++at < lines.size() && lines[at].rfind("    ", 0) == 0) listed += " " + lines[at];
+        EXPECT_EQ(words(listed), words(form + " " + option.help));
+        EXPECT_NE(synopsis.find(option.answersAlone ? std::string(" ") + option.name
+                                                    : "[" + form + "]"),
+                  std::string::npos)
+            << synopsis;
+    }
+}
+
+// Parsing follows the table: every option is read under each of its names, and
+// one with a value refuses to go without it.
+TEST(PlayerOptionsTest, EveryOptionOfTheTableIsReadUnderItsNames) {
+    for (const PlayerOption& option : playerOptions()) {
+        for (const char* name : {option.name, option.alias}) {
+            if (!*name) continue;
+            SCOPED_TRACE(name);
+            Options options;
+            std::string error;
+            if (*option.value) {
+                EXPECT_FALSE(parse({name}, options, error));
+                EXPECT_EQ(error, std::string(name) + " needs a value");
+            } else {
+                EXPECT_TRUE(parse({name}, options, error)) << error;
+            }
+        }
     }
 }
 

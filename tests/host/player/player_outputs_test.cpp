@@ -1,15 +1,18 @@
 // What the player cannot write or read is said, never a silent exit 0: a
 // trace or summary cut short is an error, a writable folder it cannot write
 // is told once at start-up and each failed write is in the log, and an asset
-// folder it may not read is told as unreadable.
+// folder it may not read is told as unreadable; every line a run tells goes
+// to the error stream it is given.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +44,43 @@ std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+// What is written to std::cerr while it lives, kept from the terminal.
+class StandardErrorCatcher {
+public:
+    StandardErrorCatcher() : previous_(std::cerr.rdbuf(caught_.rdbuf())) {}
+    ~StandardErrorCatcher() { std::cerr.rdbuf(previous_); }
+    StandardErrorCatcher(const StandardErrorCatcher&) = delete;
+    StandardErrorCatcher& operator=(const StandardErrorCatcher&) = delete;
+    std::string text() const { return caught_.str(); }
+
+private:
+    std::ostringstream caught_;
+    std::streambuf* previous_;
+};
+
+// An environment variable set while it lives, as it was afterwards.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name)) before_ = before, hadOne_ = true;
+        ::setenv(name, value, 1);
+    }
+    ~EnvironmentSetting() {
+        if (hadOne_) {
+            ::setenv(name_, before_.c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+    const char* name_;
+    std::string before_;
+    bool hadOne_ = false;
+};
 
 class PlayerOutputsTest : public testing_support::PlayerTest {
 protected:
@@ -152,6 +192,46 @@ TEST_F(PlayerOutputsTest, AnAssetFolderItMayNotReadIsToldAsUnreadable) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "player: cannot read the asset folder \"" + assets.string() + "\": Permission denied\n");
     EXPECT_EQ(run.out, "");
+}
+
+// The local server's lines, the window's and the refusals before the app
+// starts: each one line on the stream the run is given, none on std::cerr.
+TEST_F(PlayerOutputsTest, EveryLineOfARunGoesToTheGivenErrorStream) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string lineStart;
+    };
+    const std::string missing = (folder_ / "missing").string();
+    const std::string served = (folder_ / "served").string();
+    const std::string trace = (folder_ / "missing" / "trace.jsonl").string();
+    const std::vector<Case> cases = {
+        {{"--serve", missing}, 2, "player: cannot serve \"" + missing + "\": "},
+        {{"--serve", served}, 0, "player: serving " + served + " at http://127.0.0.1:"},
+        {{"--trace", trace}, 2, "player: cannot write the trace to " + trace},
+        {{"--assets", missing}, 2, "player: no asset folder at \"" + missing + "\""},
+        {{"--window"}, 3, "player: "},
+    };
+    // No window can open, and the window's sounds go nowhere.
+    const EnvironmentSetting noVideo("SDL_VIDEODRIVER", "no-such-driver");
+    const EnvironmentSetting silent("SDL_AUDIODRIVER", "dummy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        startAfresh();
+        fs::create_directories(served);
+        std::ostringstream summary, errors;
+        int exitCode = -1;
+        std::string onStandardError;
+        {
+            const StandardErrorCatcher standardError;
+            exitCode = runInProcess(c.args, summary, errors);
+            onStandardError = standardError.text();
+        }
+        EXPECT_EQ(exitCode, c.exitCode);
+        EXPECT_EQ(errors.str().rfind(c.lineStart, 0), 0u) << errors.str();
+        EXPECT_EQ(linesOf(errors.str()).size(), 1u) << errors.str();
+        EXPECT_EQ(onStandardError, "");
+    }
 }
 
 }  // namespace
