@@ -161,16 +161,20 @@ TEST_F(SidePanelTest, RowsAlongTheTopAndBottomScaleOnATabletAndTheColumnDoesNot)
         ZarvoCrossAdsSide::Position position;
         bool tablet;
         float w;
-    } cases[] = {{ZarvoCrossAdsSide::Left, true, 1.0f},
-                 {ZarvoCrossAdsSide::Top, false, 1.0f},
-                 {ZarvoCrossAdsSide::Top, true, 0.7f},
-                 {ZarvoCrossAdsSide::Bottom, true, 0.7f}};
+        Vec2 slidesFrom;
+        std::size_t panelParts;  // background, menu and, for the column, the game-ad picture
+    } cases[] = {{ZarvoCrossAdsSide::Left, true, 1.0f, Vec2(-130, 0), 3},
+                 {ZarvoCrossAdsSide::Top, false, 1.0f, Vec2(0, 130), 2},
+                 {ZarvoCrossAdsSide::Top, true, 0.7f, Vec2(0, 130), 2},
+                 {ZarvoCrossAdsSide::Bottom, true, 0.7f, Vec2(0, -130), 2}};
     putSidePanelPictures();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << ", tablet " << c.tablet);
         host::JavaPartStandin::setTablet(c.tablet);
         openHost();
         ZarvoCrossAdsSide::add(host, c.position, 0);
+        EXPECT_EQ(panel()->getPosition(), c.slidesFrom);
+        EXPECT_EQ(panel()->getChildrenCount(), c.panelParts);
         runFor(1.1);
         const Size more = button(0)->getContentSize();
         const Size icon = button(1)->getContentSize();
