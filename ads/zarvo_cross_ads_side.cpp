@@ -6,7 +6,7 @@
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_cross_ads_views.h"
 #include "core/global_var.h"
-#include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
@@ -14,7 +14,6 @@
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
 #include "engine/scene/layer.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
@@ -135,10 +134,9 @@ void leaveForMoreApps(Node* layer, Menu* menu) {
     ZarvoAudio::stopAllEffects();
     ZarvoAudio::playEffect(side::kTouch, false);
     GlobalVar::layerCleanup(layer);
-    Scene* more = ScreenDirectory::createScene(side::kMoreScreen);
-    if (!more) return;
-    menu->setEnabled(false);
-    Director::getInstance()->replaceScene(TransitionFade::create(side::kMoreFadeSeconds, more));
+    if (screen_kit::handOverTo({side::kMoreScreen, TransitionKind::Fade, side::kMoreFadeSeconds}, cross_ads::kLogTag)) {
+        menu->setEnabled(false);
+    }
 }
 
 void openUnit(Ref* sender) {
@@ -149,8 +147,10 @@ void openUnit(Ref* sender) {
 }
 
 // The more-apps button, placed by the size of its first pictures.
-MenuItemSprite* addMoreButton(Menu* menu, const SideLayout& L, float w, float H, const ZarvoRes::ButtonCallback& action) {
-    MenuItemSprite* more = cross_ads::plainButton(side::kMorePicture, action, side::kMorePlacement);
+MenuItemSprite* addMoreButton(Menu* menu, const SideLayout& L, float w, float H,
+                              const ZarvoRes::ButtonCallback& action) {
+    MenuItemSprite* more =
+        screen_kit::fileButtonOrBlank(side::kMorePicture, action, side::kMorePlacement, cross_ads::kLogTag);
     putBadge(more);
     more->setCascadeColorEnabled(true);
     more->setCascadeOpacityEnabled(true);
@@ -172,20 +172,19 @@ MenuItemSprite* addMoreButton(Menu* menu, const SideLayout& L, float w, float H,
 // row, which sizes the background to itself).
 void addIcons(Menu* menu, LayerGradient* background, const MenuItemSprite* more, const SideLayout& L, float w,
               float H) {
-    const Size icon = [] {
-        Sprite* probe = Sprite::create(side::kIconPicture);
-        return probe ? probe->getContentSize() : Size();
-    }();
+    const Size icon = screen_kit::fileOrBlank(side::kIconPicture)->getContentSize();
     const Size moreSize = more->getContentSize();
     const float columnGap = (H - ((side::kColumnWidth - side::kFootWidthLoss) / 2 + side::kFootExtra) -
                              w * moreSize.height - side::kIconCount * w * icon.height) /
                             (side::kIconCount + 1);
     const float rowHeight = side::kColumnWidth * w;
     if (L.icons == Arrangement::Row) {
-        background->setContentSize(Size(((icon.width + side::kRowGap) * side::kIconCount + moreSize.width) * w, rowHeight));
+        background->setContentSize(
+            Size(((icon.width + side::kRowGap) * side::kIconCount + moreSize.width) * w, rowHeight));
     }
     for (int i = 0; i < side::kIconCount; ++i) {
-        MenuItemSprite* button = cross_ads::plainButton(side::kIconPicture, openUnit, side::kIconPlacement);
+        MenuItemSprite* button =
+            screen_kit::fileButtonOrBlank(side::kIconPicture, openUnit, side::kIconPlacement, cross_ads::kLogTag);
         if (L.icons == Arrangement::Column) {
             button->setPosition(side::kColumnWidth / 2, more->getPositionY() - moreSize.height / 2 - icon.height / 2 -
                                                             columnGap - i * (columnGap + icon.height));

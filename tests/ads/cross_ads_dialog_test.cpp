@@ -2,12 +2,14 @@
 // buttons, its closing, the two flags, and its places on a narrower window.
 #include "ads/zarvo_cross_ads_dialog.h"
 
+#include "core/screen_directory.h"
 #include "core/zarvo_audio.h"
 #include "cross_ads_fixture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
+#include "navigation/navigation_screens.h"
 
 using namespace engine;
 
@@ -169,6 +171,25 @@ TEST_F(ExitAdsDialogTest, ExitStopsTheSoundsPlaysTheTouchAndFadesToTheGoodbyeScr
     EXPECT_EQ(replaces[0].str("scene"), "SceneBye");
     EXPECT_EQ(replaces[0].str("transition"), "fade");
     EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.2);
+}
+
+// The exit has already stopped the sounds and the host's actions: when the
+// goodbye screen cannot be built, the child lands on a fresh menu.
+TEST_F(ExitAdsDialogTest, WhenTheGoodbyeScreenCannotBeBuiltTheExitFadesToTheMenu) {
+    struct RestoreNavigation {
+        ~RestoreNavigation() { registerNavigationScreens(); }
+    } restore;
+    ScreenDirectory::registerScreen("SceneBye", [] { return static_cast<Scene*>(nullptr); });
+    putExitPicture();
+    showDialog();
+    runFor(0.6);
+    tap(button(2)->getPosition());
+    const auto replaces = sceneChanges("replace");
+    ASSERT_EQ(replaces.size(), 1u);
+    EXPECT_EQ(replaces[0].str("scene"), "SceneMenu");
+    EXPECT_EQ(replaces[0].str("transition"), "fade");
+    EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.2);
+    EXPECT_EQ(logLines("ZarvoCrossAds", "SceneBye could not be built, going to the menu"), 1u);
 }
 
 TEST_F(ExitAdsDialogTest, OnANarrowerWindowXFollowsTheWindowAndHeightsStay) {
