@@ -3,8 +3,6 @@
 // buttons, and its look up by name.
 #include "ads/zarvo_cross_ads_side.h"
 
-#include "ads/ads_screens.h"
-#include "core/screen_directory.h"
 #include "cross_ads_fixture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
@@ -130,29 +128,18 @@ TEST_F(SidePanelTest, TheMoreAppsButtonLeavesAtOnceForTheMoreAppsPageOnce) {
     ZarvoCrossAdsSide::add(host, ZarvoCrossAdsSide::Left, 0);
     tap(button(0)->getPosition());
     tap(button(0)->getPosition());
-    const auto replaces = sceneChanges("replace");
-    ASSERT_EQ(replaces.size(), 1u);
-    EXPECT_EQ(replaces[0].str("scene"), "SceneMore");
-    EXPECT_EQ(replaces[0].str("transition"), "fade");
-    EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.25);
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneMore fade 0.25"});
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
 }
 
 // The more-apps button has already stopped the host's actions: when the
 // more-apps page cannot be built, the child lands on a fresh menu, once.
 TEST_F(SidePanelTest, WhenTheMoreAppsPageCannotBeBuiltTheButtonFadesToTheMenuOnce) {
-    struct RestoreAds {
-        ~RestoreAds() { registerAdsScreens(); }
-    } restore;
-    ScreenDirectory::registerScreen("SceneMore", [] { return static_cast<Scene*>(nullptr); });
+    makeUnbuildable("SceneMore");
     ZarvoCrossAdsSide::add(host, ZarvoCrossAdsSide::Left, 0);
     tap(button(0)->getPosition());
     tap(button(0)->getPosition());
-    const auto replaces = sceneChanges("replace");
-    ASSERT_EQ(replaces.size(), 1u);
-    EXPECT_EQ(replaces[0].str("scene"), "SceneMenu");
-    EXPECT_EQ(replaces[0].str("transition"), "fade");
-    EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.25);
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneMenu fade 0.25"});
     EXPECT_EQ(logLines("ZarvoCrossAds", "SceneMore could not be built, going to the menu"), 1u);
 }
 
