@@ -202,6 +202,29 @@ void addIcons(Menu* menu, LayerGradient* background, const MenuItemSprite* more,
     }
 }
 
+// The row's fading edge, the background against its window edge, the
+// slide and, for the column, the game-ad picture.
+void finishAndSlideIn(Layer* panel, LayerGradient* background, const SideLayout& L, float w, float H) {
+    const Size backgroundSize = background->getContentSize();
+    if (L.fadingEdge) {
+        LayerGradient* edge = LayerGradient::create(side::kEdgeStart, side::kEdgeEnd, Vec2(1, 0));
+        edge->setContentSize(Size(side::kEdgeWidth * w, backgroundSize.height));
+        edge->setPosition(backgroundSize.width, 0);
+        background->addChild(edge);
+    }
+    if (L.edge == WindowEdge::Top) background->setPositionY(H - backgroundSize.height);
+    panel->setPosition(panel->getPosition() - L.slide);
+    panel->runAction(Sequence::create({DelayTime::create(side::kSlideDelay),
+                                       EaseSineOut::create(MoveBy::create(side::kSlideSeconds, L.slide))}));
+    if (L.gameAd) {
+        if (Sprite* gameAd = Sprite::create(side::kGameAd)) {
+            const Size adSize = gameAd->getContentSize();
+            gameAd->setPosition(backgroundSize.width / 2, (backgroundSize.width - adSize.width) / 2 + adSize.height / 2);
+            panel->addChild(gameAd);
+        }
+    }
+}
+
 }  // namespace
 
 void ZarvoCrossAdsSide::add(Node* layer, Position position, int zOrder) {
@@ -232,25 +255,7 @@ void ZarvoCrossAdsSide::add(Node* layer, Position position, int zOrder) {
     // Without all four pictures the button stands alone, at once: no icons, no slide.
     if (!complete) return;
     addIcons(menu, background, more, L, w, H);
-
-    const Size backgroundSize = background->getContentSize();
-    if (L.fadingEdge) {
-        LayerGradient* edge = LayerGradient::create(side::kEdgeStart, side::kEdgeEnd, Vec2(1, 0));
-        edge->setContentSize(Size(side::kEdgeWidth * w, backgroundSize.height));
-        edge->setPosition(backgroundSize.width, 0);
-        background->addChild(edge);
-    }
-    if (L.edge == WindowEdge::Top) background->setPositionY(H - backgroundSize.height);
-    panel->setPosition(panel->getPosition() - L.slide);
-    panel->runAction(Sequence::create({DelayTime::create(side::kSlideDelay),
-                                       EaseSineOut::create(MoveBy::create(side::kSlideSeconds, L.slide))}));
-    if (L.gameAd) {
-        if (Sprite* gameAd = Sprite::create(side::kGameAd)) {
-            const Size adSize = gameAd->getContentSize();
-            gameAd->setPosition(backgroundSize.width / 2, (backgroundSize.width - adSize.width) / 2 + adSize.height / 2);
-            panel->addChild(gameAd);
-        }
-    }
+    finishAndSlideIn(panel, background, L, w, H);
 }
 
 void ZarvoCrossAdsSide::setZOrder(Node* layer, int zOrder) {
