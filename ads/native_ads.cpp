@@ -66,13 +66,22 @@ void resetLocked(ClientState& s) {
     ++s.handlerSerial;
 }
 
-void failLocked(ClientState& s) {
-    clearParsedLocked(s);
+enum class Outcome { Online, Offline };
+
+// A request settles: the next refresh counts from here, and an offline
+// outcome gives up the impression of what was read.
+void settleLocked(ClientState& s, Outcome outcome) {
     s.timer = 0;
-    s.offlineMode = true;
     s.adsReady = true;
     s.onProgress = false;
-    s.hasRegistered = true;
+    s.offlineMode = outcome == Outcome::Offline;
+    if (outcome == Outcome::Offline) s.hasRegistered = true;
+}
+
+// downloadParseFailed with the lock held: the parsed values go too.
+void failLocked(ClientState& s) {
+    clearParsedLocked(s);
+    settleLocked(s, Outcome::Offline);
 }
 
 engine::Downloader& downloaderLocked(ClientState& s) {
@@ -151,14 +160,6 @@ void onAdFileFailed(unsigned long long serial, const engine::TransferFailure& fa
     failLocked(s);
 }
 
-void onIconFailedLocked(ClientState& s) {
-    s.timer = 0;
-    s.offlineMode = true;
-    s.adsReady = true;
-    s.onProgress = false;
-    s.hasRegistered = true;
-}
-
 void onIcon(unsigned long long serial, const engine::DownloadTask& task) {
     ClientState& s = clientState();
     // Only a picture the engine can show makes the advertisement go online.
@@ -170,13 +171,10 @@ void onIcon(unsigned long long serial, const engine::DownloadTask& task) {
         if (!isCurrent(s, serial)) return;
         if (!picture.acceptable) {
             note(engine::LogPriority::Warn, std::string("the icon \"") + task.requestURL + "\" " + picture.refusal + "; showing the offline advertisement");
-            onIconFailedLocked(s);
+            settleLocked(s, Outcome::Offline);  // the parsed values stay
             return;
         }
-        s.timer = 0;
-        s.adsReady = true;
-        s.onProgress = false;
-        s.offlineMode = false;
+        settleLocked(s, Outcome::Online);
         askLocation = s.location.size() < 3;
     }
     if (askLocation) NativeAds::downloadLocation();
@@ -187,7 +185,7 @@ void onIconFailed(unsigned long long serial, const engine::TransferFailure& fail
     Lock lock(s.mutex);
     if (!isCurrent(s, serial)) return;
     note(engine::LogPriority::Info, std::string("the icon download failed (") + std::string(engine::networkErrorName(failure.error)) + "); showing the offline advertisement");
-    onIconFailedLocked(s);
+    settleLocked(s, Outcome::Offline);  // the parsed values stay
 }
 
 void onLocation(unsigned long long serial) {
@@ -555,35 +553,8 @@ void NativeAds::TextAdsClickCallback(engine::Ref*) {
 NativeAds::Status NativeAds::status() {
     ClientState& s = clientState();
     Lock lock(s.mutex);
-    Status out{};
-    out.timerEnabled = s.timerEnabled;
-    out.onProgress = s.onProgress;
-    out.adsReady = s.adsReady;
-    out.offlineMode = s.offlineMode;
-    out.nativeLoaded = s.nativeLoaded;
-    out.hasRegistered = s.hasRegistered;
-    out.isShowingOnlineAds = s.isShowingOnlineAds;
-    out.textAdsAllowedScene = s.textAdsAllowedScene;
-    out.iconAdsAllowedScene = s.iconAdsAllowedScene;
-    out.refreshTime = s.refreshTime;
-    out.timer = s.timer;
-    out.refreshCounter = s.refreshCounter;
-    out.removals = s.removals;
-    out.nativeURL = s.nativeURL;
-    out.jsonData = s.jsonData;
-    out.location = s.location;
-    out.activeURL = s.activeURL;
-    out.parsedIconUrl = s.parsedIconUrl;
-    out.parsedImpUrl = s.parsedImpUrl;
-    out.parsedUrl = s.parsedUrl;
-    out.parsedTitle = s.parsedTitle;
-    out.parsedAdvertiserName = s.parsedAdvertiserName;
-    out.offlineTitle = s.offlineTitle;
-    out.offlineText = s.offlineText;
-    out.offlinePackage = s.offlinePackage;
-    out.offlineIconPath = s.offlineIconPath;
-    out.textAdsSettings = s.textAdsSettings;
-    out.iconAdsSettings = s.iconAdsSettings;
+    Status out;
+    static_cast<State&>(out) = s;
     out.ribbon = s.ribbon.get();
     out.panel = s.panel.get();
     return out;
@@ -599,35 +570,12 @@ void NativeAds::restoreStartState() {
         downloader = std::move(s.downloader);
         ribbon = std::move(s.ribbon);
         panel = std::move(s.panel);
-        const unsigned long long serial = s.handlerSerial + 1;
-        const unsigned long long removals = s.removals + 1;
-        s.timerEnabled = true;
-        s.refreshTime = 0;
-        s.timer = 0;
-        s.onProgress = false;
-        s.adsReady = false;
-        s.offlineMode = true;
-        s.nativeLoaded = false;
-        s.hasRegistered = false;
-        s.isShowingOnlineAds = false;
-        s.refreshCounter = 2;
-        s.nativeURL.clear();
-        s.locationURL.clear();
-        s.jsonData.clear();
-        native_ads::clearParsedLocked(s);
-        s.activeURL.clear();
-        s.offlineTitle.clear();
-        s.offlineText.clear();
-        s.offlinePackage.clear();
-        s.offlineIconPath.clear();
-        s.location.clear();
-        s.isIndonesia = false;
-        s.handlerSerial = serial;
-        s.textAdsSettings = textAdsSettingsStruct();
-        s.iconAdsSettings = iconAdsSettingsStruct();
-        s.textAdsAllowedScene = false;
-        s.iconAdsAllowedScene = false;
-        s.removals = removals;
+        State fresh;
+        // Counted on, so that the handlers of the old downloads and the retries
+        // of the old placements find themselves stale.
+        fresh.handlerSerial = s.handlerSerial + 1;
+        fresh.removals = s.removals + 1;
+        static_cast<State&>(s) = std::move(fresh);
     }
     // The downloader and the nodes go with the lock released.
 }

@@ -100,24 +100,56 @@ public:
     // The pressed picture's tint for a ribbon colour.
     static engine::Color3B pressedColor(const engine::Color3B& color);
 
-    // --- what the client holds, for the player and tests -------------------------------------------
-    struct Status {
-        bool timerEnabled, onProgress, adsReady, offlineMode, nativeLoaded, hasRegistered, isShowingOnlineAds;
-        bool textAdsAllowedScene, iconAdsAllowedScene;
-        int refreshTime, timer, refreshCounter;
-        unsigned long long removals;  // removeAds calls and fresh starts so far
-        std::string nativeURL, jsonData, location, activeURL;
+    // --- what the client holds -----------------------------------------------------------------
+    // The client's state as one record, its start values written here and
+    // nowhere else: `status` copies it, `restoreStartState` assigns a fresh
+    // one. Guarded by the client lock.
+    struct State {
+        bool timerEnabled = true;
+        int refreshTime = 0;
+        int timer = 0;
+        // Three separate facts (a request runs; the current refresh has settled;
+        // the readers return the offline advertisement): a first request made
+        // again after a failure runs while that failure stays settled and offline.
+        bool onProgress = false;
+        bool adsReady = false;
+        bool offlineMode = true;
+        bool nativeLoaded = false;
+        bool hasRegistered = false;
+        bool isShowingOnlineAds = false;
+        int refreshCounter = 2;
+        std::string nativeURL;
+        std::string locationURL;  // the geo lookup's address, built at start
+        std::string jsonData;
         std::string parsedIconUrl, parsedImpUrl, parsedUrl, parsedTitle, parsedAdvertiserName;
+        std::string activeURL;
         std::string offlineTitle, offlineText, offlinePackage, offlineIconPath;
+        std::string location;
+        bool isIndonesia = false;
+        // Which download's handlers are in place: a handler whose number is no
+        // longer this one belongs to an earlier download and does nothing.
+        unsigned long long handlerSerial = 0;
+
+        // The ribbon's and the panel's placements (text_ads_ribbon.cpp).
         textAdsSettingsStruct textAdsSettings;
         iconAdsSettingsStruct iconAdsSettings;
-        engine::Node* ribbon;  // the ribbon placed last, or null
-        engine::Node* panel;
+        bool textAdsAllowedScene = false;
+        bool iconAdsAllowedScene = false;
+        // Counts removeAds calls and fresh starts: a placement retry made before
+        // the last one builds nothing.
+        unsigned long long removals = 0;
+    };
+    // The record as the player and tests read it, with the ribbon and the
+    // panel placed last (null when none is), which the client holds counted.
+    struct Status : State {
+        engine::Node* ribbon = nullptr;
+        engine::Node* panel = nullptr;
     };
     static Status status();
 
-    // Back to the state the library starts with: the downloader and the
-    // ribbon references go, pending handlers and retries stay silent. The
+    // Back to the state the library starts with: a fresh record, but for the
+    // handler and removal counts, which go on so that pending handlers and
+    // retries stay silent; the downloader and the ribbon references go. The
     // timer thread keeps running. Tests and the player's fresh runs; a phone
     // loads the library once.
     static void restoreStartState();

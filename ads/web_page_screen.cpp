@@ -2,10 +2,9 @@
 
 #include "ads/zarvo_ads.h"
 #include "core/global_var.h"
-#include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_analytics.h"
 #include "core/zarvo_audio.h"
-#include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
@@ -26,18 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "WebPage";
-
-Sprite* plainSprite(const char* fileName) {
-    if (Sprite* sprite = Sprite::create(fileName)) return sprite;
-    // Missing pictures are logged by the cache; an empty sprite keeps every step running.
-    return Sprite::create();
-}
-
-MenuItemSprite* plainButton(const char* fileName, const ZarvoRes::ButtonCallback& callback) {
-    if (MenuItemSprite* button = ZarvoRes::createButton(fileName, callback, 0, 1)) return button;
-    androidLog(LogPriority::Error, kTag, "button \"%s\" could not be made", fileName);
-    return MenuItemSprite::create(Sprite::create(), Sprite::create(), callback);
-}
 
 void pulse(Node* node, const web_page_layout::Pulse& steps) {
     node->runAction(RepeatForever::create(Sequence::create(
@@ -96,13 +83,13 @@ void WebPageScreen::buildPictures() {
     background->setPosition(0, 0);
     addChild(background, 0);
 
-    header = plainSprite(layout.header.pictures[GlobalVar::language == 1 ? 1 : 0]);
+    header = screen_kit::fileOrBlank(layout.header.pictures[GlobalVar::language == 1 ? 1 : 0]);
     header->setName("header");
     header->setPosition(layout.header.place.resolve(visible, rs));
     addChild(header, layout.header.z);
 
     const web_page_layout::Loader& spin = layout.loader;
-    loader = plainSprite(spin.picture);
+    loader = screen_kit::fileOrBlank(spin.picture);
     loader->setName("loader");
     loader->setColor(spin.tint);
     loader->setPosition(spin.place.resolve(visible, rs));
@@ -124,10 +111,12 @@ void WebPageScreen::buildButtons() {
     buttonMenu->setPosition(0, 0);
     addChild(buttonMenu, made.menuZ);
 
-    buttonClose = plainButton(made.closePicture, [this](Ref* sender) { buttonCloseCb(sender); });
+    buttonClose =
+        screen_kit::fileButtonOrBlank(made.closePicture, [this](Ref* sender) { buttonCloseCb(sender); }, 0, kTag);
     buttonClose->setName("buttonClose");
     buttonClose->setPosition(made.closePlace.resolve(visible, rs));
-    buttonReload = plainButton(made.reloadPicture, [this](Ref* sender) { buttonReloadCb(sender); });
+    buttonReload =
+        screen_kit::fileButtonOrBlank(made.reloadPicture, [this](Ref* sender) { buttonReloadCb(sender); }, 0, kTag);
     buttonReload->setName("buttonReload");
     buttonReload->setPosition(made.reloadPlace.resolve(visible, rs));
     buttonMenu->addChild(buttonClose);
@@ -239,7 +228,5 @@ void WebPageScreen::rebuild() {
 }
 
 void WebPageScreen::finish() {
-    Scene* menu = ScreenDirectory::createScene("SceneMenu");
-    if (!menu) return;
-    Director::getInstance()->replaceScene(TransitionFade::create(layout.fadeSeconds, menu));
+    screen_kit::handOverTo({screen_kit::kMenuScreen, TransitionKind::Fade, layout.fadeSeconds}, kTag);
 }

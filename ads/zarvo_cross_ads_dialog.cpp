@@ -5,14 +5,13 @@
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_cross_ads_views.h"
 #include "core/global_var.h"
-#include "core/screen_directory.h"
+#include "core/screen_kit.h"
 #include "core/zarvo_audio.h"
 #include "core/zarvo_res.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
 #include "engine/scene/layer.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item_sprite.h"
@@ -82,7 +81,7 @@ bool ZarvoCrossAdsDialog::isExitAdsLoaded() { return ZarvoCrossAds::isLoaded(cro
 
 void ZarvoCrossAdsDialog::showExitAds(Node* layer, std::string dialogPicture, std::string closePicture,
                                       CloseCallback closeAction, int zOrder) {
-    Sprite* panel = ZarvoRes::createSprite(dialogPicture.c_str());
+    Sprite* panel = screen_kit::pictureOrBlank(dialogPicture.c_str(), cross_ads::kLogTag);
     MenuItemSprite* close = ZarvoRes::createButton(closePicture.c_str(), 0, 0);
     showExitAds(layer, panel, close, std::move(closeAction), zOrder);
 }
@@ -158,12 +157,11 @@ void ZarvoCrossAdsDialog::showExitAds(Node* layer, Sprite* panel, MenuItemSprite
         ZarvoAudio::stopAllEffects();
         ZarvoAudio::stopBackgroundMusic();
         ZarvoAudio::playEffect(dialog::kTouch, false);
-        if (Scene* bye = ScreenDirectory::createScene(dialog::kByeScreen)) {
-            Director::getInstance()->replaceScene(TransitionFade::create(dialog::kByeFadeSeconds, bye));
-        }
+        screen_kit::handOverTo({dialog::kByeScreen, TransitionKind::Fade, dialog::kByeFadeSeconds}, cross_ads::kLogTag);
     };
-    MenuItemSprite* exitButton = cross_ads::plainButton(dialog::kExitPicture, leave, 0);
-    MenuItemSprite* installButton = cross_ads::plainButton(dialog::kInstallPicture, install, 0);
+    MenuItemSprite* exitButton = screen_kit::fileButtonOrBlank(dialog::kExitPicture, leave, 0, cross_ads::kLogTag);
+    MenuItemSprite* installButton =
+        screen_kit::fileButtonOrBlank(dialog::kInstallPicture, install, 0, cross_ads::kLogTag);
     putInstallBadge(installButton);
     exitButton->setPosition(W / 2 - dialog::kButtonsApart, dialog::kButtonsY);
     installButton->setPosition(W / 2 + dialog::kButtonsApart, dialog::kButtonsY);

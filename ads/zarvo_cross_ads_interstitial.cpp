@@ -3,6 +3,7 @@
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_cross_ads_views.h"
 #include "core/global_var.h"
+#include "core/screen_kit.h"
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
@@ -55,7 +56,7 @@ void ZarvoCrossAdsInterstitial::showInterstitial(Continuation continuation) {
             Director::getInstance()->pushScene(TransitionMoveInT::create(interstitial::kSlideSeconds, shown));
             return;
         }
-        androidLog(LogPriority::Warn, "ZarvoCrossAds", "the interstitial could not be built; the caller goes on");
+        androidLog(LogPriority::Warn, cross_ads::kLogTag, "the interstitial could not be built; the caller goes on");
     }
     continueCaller();
 }
@@ -91,7 +92,8 @@ bool ZarvoCrossAdsInterstitial::init() {
     const float W = window.width;
     const float H = window.height;
 
-    installButton_ = cross_ads::plainButton(interstitial::kInstallPicture, ButtonInstallCallback, 0);
+    installButton_ =
+        screen_kit::fileButtonOrBlank(interstitial::kInstallPicture, ButtonInstallCallback, 0, cross_ads::kLogTag);
     installButton_->setScale(interstitial::kInstallScale);
     installButton_->setPosition(W / 2, interstitial::kInstallY);
     installButton_->runAction(RepeatForever::create(Sequence::create(
@@ -99,7 +101,8 @@ bool ZarvoCrossAdsInterstitial::init() {
          ScaleTo::create(interstitial::kInstallPulseSeconds, interstitial::kInstallTall.x,
                          interstitial::kInstallTall.y)})));
 
-    closeButton_ = cross_ads::plainButton(interstitial::kClosePicture, ButtonCloseCallback, 0);
+    closeButton_ =
+        screen_kit::fileButtonOrBlank(interstitial::kClosePicture, ButtonCloseCallback, 0, cross_ads::kLogTag);
     closeButton_->setPosition(W - interstitial::kCloseFromTopRight.x, H - interstitial::kCloseFromTopRight.y);
     closeButton_->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(interstitial::kClosePulseSeconds, interstitial::kCloseLarge),

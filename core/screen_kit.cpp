@@ -34,6 +34,14 @@ engine::MenuItemSprite* pictureButton(const char* name, const ButtonCallback& ca
     return engine::MenuItemSprite::create(pictureOrBlank(name, logTag), pictureOrBlank(name, logTag), callback);
 }
 
+engine::MenuItemSprite* fileButtonOrBlank(const char* fileName, const ButtonCallback& callback, int placement,
+                                          const char* logTag) {
+    if (engine::MenuItemSprite* button = ZarvoRes::createButton(fileName, callback, placement, 1)) return button;
+    engine::androidLog(engine::LogPriority::Error, logTag, "missing button picture \"%s\"", fileName ? fileName : "");
+    return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), engine::Sprite::create(),
+                                          callback);
+}
+
 engine::MenuItemSprite* makeHomeButton(const ButtonCallback& callback, const char* logTag) {
     engine::MenuItemSprite* button = pictureButton("ButtonHome.png", callback, logTag);
     button->setPosition(kHomeButtonPlace);

@@ -44,6 +44,13 @@ using ButtonCallback = std::function<void(engine::Ref*)>;
 // shrink).
 engine::MenuItemSprite* pictureButton(const char* name, const ButtonCallback& callback, const char* logTag);
 
+// A three-state button of a plain picture file (`ZarvoRes::createButton`,
+// its pressed picture grey and shrunk toward `placement`), or a button of
+// empty pictures (logged under `logTag`), so the screen keeps its buttons and
+// their actions run.
+engine::MenuItemSprite* fileButtonOrBlank(const char* fileName, const ButtonCallback& callback, int placement,
+                                          const char* logTag);
+
 // "ButtonHome.png" at the top left, where every story page and game has it.
 constexpr engine::Vec2 kHomeButtonPlace{47, 710};
 engine::MenuItemSprite* makeHomeButton(const ButtonCallback& callback, const char* logTag);

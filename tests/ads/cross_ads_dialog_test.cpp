@@ -164,11 +164,19 @@ TEST_F(ExitAdsDialogTest, ExitStopsTheSoundsPlaysTheTouchAndFadesToTheGoodbyeScr
         if (e.kind == "scene") order.push_back("scene");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"effect_stop", "music_stop", "touch", "scene"}));
-    const auto replaces = sceneChanges("replace");
-    ASSERT_EQ(replaces.size(), 1u) << "the second tap starts no second hand-over";
-    EXPECT_EQ(replaces[0].str("scene"), "SceneBye");
-    EXPECT_EQ(replaces[0].str("transition"), "fade");
-    EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.2);
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneBye fade 0.2"}) << "the second tap starts no second one";
+}
+
+// The exit has already stopped the sounds and the host's actions: when the
+// goodbye screen cannot be built, the child lands on a fresh menu.
+TEST_F(ExitAdsDialogTest, WhenTheGoodbyeScreenCannotBeBuiltTheExitFadesToTheMenu) {
+    makeUnbuildable("SceneBye");
+    putExitPicture();
+    showDialog();
+    runFor(0.6);
+    tap(button(2)->getPosition());
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneMenu fade 0.2"});
+    EXPECT_EQ(logLines("ZarvoCrossAds", "SceneBye could not be built, going to the menu"), 1u);
 }
 
 TEST_F(ExitAdsDialogTest, OnANarrowerWindowXFollowsTheWindowAndHeightsStay) {

@@ -6,15 +6,19 @@
 // and put units' pictures on disk.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ads/ads_screens.h"
 #include "ads/zarvo_cross_ads.h"
 #include "ads/zarvo_cross_ads_dialog.h"
 #include "ads/zarvo_cross_ads_interstitial.h"
 #include "core/app_config.h"
+#include "core/screen_directory.h"
 #include "engine/network/network_service.h"
 #include "navigation/navigation_fixture.h"
+#include "navigation/navigation_screens.h"
 #include "support/cross_ads_pictures.h"
 
 namespace testing_support {
@@ -36,6 +40,10 @@ protected:
         AppConfig::set("crossPromotionServer", kServer);
     }
     void TearDown() override {
+        if (screensReplaced) {
+            registerAdsScreens();
+            registerNavigationScreens();
+        }
         ZarvoCrossAdsInterstitial::_closeAdsCallback = nullptr;
         ZarvoCrossAds::resetState();
         engine::NetworkService::shutdown();
@@ -74,6 +82,21 @@ protected:
         for (const auto& e : events("url")) urls.push_back(e.str("url"));
         return urls;
     }
+    // The screen gives no scene until the test ends.
+    void makeUnbuildable(const std::string& screen) {
+        screensReplaced = true;
+        ScreenDirectory::registerScreen(screen, [] { return static_cast<engine::Scene*>(nullptr); });
+    }
+    // The scene replacements so far, each as "screen transition seconds".
+    static std::vector<std::string> replacements() {
+        std::vector<std::string> made;
+        for (const auto& e : sceneChanges("replace")) {
+            std::ostringstream line;
+            line << e.str("scene") << " " << e.str("transition") << " " << e.num("duration");
+            made.push_back(line.str());
+        }
+        return made;
+    }
     static std::vector<engine::TraceEvent> sceneChanges(const std::string& op) {
         std::vector<engine::TraceEvent> changes;
         for (const auto& e : events("scene")) {
@@ -81,6 +104,9 @@ protected:
         }
         return changes;
     }
+
+private:
+    bool screensReplaced = false;
 };
 
 }  // namespace testing_support

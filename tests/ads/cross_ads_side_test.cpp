@@ -128,12 +128,19 @@ TEST_F(SidePanelTest, TheMoreAppsButtonLeavesAtOnceForTheMoreAppsPageOnce) {
     ZarvoCrossAdsSide::add(host, ZarvoCrossAdsSide::Left, 0);
     tap(button(0)->getPosition());
     tap(button(0)->getPosition());
-    const auto replaces = sceneChanges("replace");
-    ASSERT_EQ(replaces.size(), 1u);
-    EXPECT_EQ(replaces[0].str("scene"), "SceneMore");
-    EXPECT_EQ(replaces[0].str("transition"), "fade");
-    EXPECT_DOUBLE_EQ(replaces[0].num("duration"), 0.25);
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneMore fade 0.25"});
     EXPECT_EQ(effectTimes("sfx/touch").size(), 1u);
+}
+
+// The more-apps button has already stopped the host's actions: when the
+// more-apps page cannot be built, the child lands on a fresh menu, once.
+TEST_F(SidePanelTest, WhenTheMoreAppsPageCannotBeBuiltTheButtonFadesToTheMenuOnce) {
+    makeUnbuildable("SceneMore");
+    ZarvoCrossAdsSide::add(host, ZarvoCrossAdsSide::Left, 0);
+    tap(button(0)->getPosition());
+    tap(button(0)->getPosition());
+    EXPECT_EQ(replacements(), std::vector<std::string>{"SceneMenu fade 0.25"});
+    EXPECT_EQ(logLines("ZarvoCrossAds", "SceneMore could not be built, going to the menu"), 1u);
 }
 
 TEST_F(SidePanelTest, LookUpsByNameOnALayerWithoutThePanelDoNothing) {
@@ -161,16 +168,20 @@ TEST_F(SidePanelTest, RowsAlongTheTopAndBottomScaleOnATabletAndTheColumnDoesNot)
         ZarvoCrossAdsSide::Position position;
         bool tablet;
         float w;
-    } cases[] = {{ZarvoCrossAdsSide::Left, true, 1.0f},
-                 {ZarvoCrossAdsSide::Top, false, 1.0f},
-                 {ZarvoCrossAdsSide::Top, true, 0.7f},
-                 {ZarvoCrossAdsSide::Bottom, true, 0.7f}};
+        Vec2 slidesFrom;
+        std::size_t panelParts;  // background, menu and, for the column, the game-ad picture
+    } cases[] = {{ZarvoCrossAdsSide::Left, true, 1.0f, Vec2(-130, 0), 3},
+                 {ZarvoCrossAdsSide::Top, false, 1.0f, Vec2(0, 130), 2},
+                 {ZarvoCrossAdsSide::Top, true, 0.7f, Vec2(0, 130), 2},
+                 {ZarvoCrossAdsSide::Bottom, true, 0.7f, Vec2(0, -130), 2}};
     putSidePanelPictures();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << ", tablet " << c.tablet);
         host::JavaPartStandin::setTablet(c.tablet);
         openHost();
         ZarvoCrossAdsSide::add(host, c.position, 0);
+        EXPECT_EQ(panel()->getPosition(), c.slidesFrom);
+        EXPECT_EQ(panel()->getChildrenCount(), c.panelParts);
         runFor(1.1);
         const Size more = button(0)->getContentSize();
         const Size icon = button(1)->getContentSize();

@@ -412,6 +412,7 @@ TEST_F(NativeAdsClientTest, IsIndonesiaAsksTheDeviceFirstAndTheGeoLookupWhenItKn
         engine::StandinJava::instance().answer(java_classes::kDeviceWrapper, "getCountry", "()Ljava/lang/String;",
                                                engine::StandinValue::text(c.deviceCountry));
         EXPECT_EQ(NativeAds::isIndonesia(), c.expected) << c.deviceCountry << " / " << c.location;
+        EXPECT_EQ(NativeAds::status().isIndonesia, c.expected) << "remembered: " << c.deviceCountry;
     }
 }
 
@@ -474,6 +475,62 @@ TEST_F(NativeAdsClientTest, AnIconFileReplacedByAnOversizedOneWhenReadTurnsTheCl
     EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);  // the offline icon at its own size
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(writable + "adicon3.png"), nullptr);
     expectOfflineAndSettled("icon file replaced by a huge one");
+}
+
+// The start values of the client's data, after a run that changed each of
+// them: the restore gives them all back, and only its two counts go on.
+TEST_F(NativeAdsClientTest, RestoringAfterARunGivesBackEveryStartValue) {
+    serveGoodAdvertisement();
+    runFirstRequest();
+    engine::StandinJava::instance().answer(java_classes::kDeviceWrapper, "getCountry", "()Ljava/lang/String;",
+                                           engine::StandinValue::text("Indonesia"));
+    ASSERT_TRUE(NativeAds::isIndonesia());
+    NativeAds::getTitle();
+    NativeAds::setTimerEnabled(false, 5);
+    const NativeAds::Status run = NativeAds::status();
+    EXPECT_EQ(run.locationURL, url("/json/"));
+    ASSERT_FALSE(run.offlineMode);
+    ASSERT_FALSE(run.activeURL.empty());
+    ASSERT_GT(run.handlerSerial, 0u);
+
+    NativeAds::restoreStartState();
+    const NativeAds::Status s = NativeAds::status();
+    struct Flag {
+        const char* name;
+        bool now, atStart;
+    };
+    const Flag flags[] = {
+        {"timerEnabled", s.timerEnabled, true},
+        {"onProgress", s.onProgress, false},
+        {"adsReady", s.adsReady, false},
+        {"offlineMode", s.offlineMode, true},
+        {"nativeLoaded", s.nativeLoaded, false},
+        {"hasRegistered", s.hasRegistered, false},
+        {"isShowingOnlineAds", s.isShowingOnlineAds, false},
+        {"isIndonesia", s.isIndonesia, false},
+        {"textAdsAllowedScene", s.textAdsAllowedScene, false},
+        {"iconAdsAllowedScene", s.iconAdsAllowedScene, false},
+    };
+    for (const Flag& flag : flags) EXPECT_EQ(flag.now, flag.atStart) << flag.name;
+    EXPECT_EQ(s.refreshTime, 0);
+    EXPECT_EQ(s.timer, 0);
+    EXPECT_EQ(s.refreshCounter, 2);
+    const std::pair<const char*, std::string> texts[] = {
+        {"nativeURL", s.nativeURL},         {"locationURL", s.locationURL},
+        {"jsonData", s.jsonData},           {"parsedIconUrl", s.parsedIconUrl},
+        {"parsedImpUrl", s.parsedImpUrl},   {"parsedUrl", s.parsedUrl},
+        {"parsedTitle", s.parsedTitle},     {"parsedAdvertiserName", s.parsedAdvertiserName},
+        {"activeURL", s.activeURL},         {"offlineTitle", s.offlineTitle},
+        {"offlineText", s.offlineText},     {"offlinePackage", s.offlinePackage},
+        {"offlineIconPath", s.offlineIconPath}, {"location", s.location},
+    };
+    for (const auto& text : texts) EXPECT_EQ(text.second, "") << text.first;
+    EXPECT_EQ(s.textAdsSettings.layer, nullptr);
+    EXPECT_EQ(s.iconAdsSettings.layer, nullptr);
+    EXPECT_EQ(s.ribbon, nullptr);
+    EXPECT_EQ(s.panel, nullptr);
+    EXPECT_EQ(s.handlerSerial, run.handlerSerial + 1);
+    EXPECT_EQ(s.removals, run.removals + 1);
 }
 
 TEST_F(NativeAdsClientTest, HandlersOfAnAbandonedRequestChangeNothing) {

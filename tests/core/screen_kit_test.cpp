@@ -170,6 +170,16 @@ TEST_F(ScreenKitTest, AMissingPictureIsABlankSpriteAndALogLine) {
     EXPECT_EQ(logLines("kit", "missing picture \"SceneKit/NoSuchPicture.png\""), 1u);
     EXPECT_NE(screen_kit::fileOrBlank("internal/NoSuchPicture.png"), nullptr);
 
+    int taps = 0;
+    engine::MenuItemSprite* blankButton =
+        screen_kit::fileButtonOrBlank("internal/NoSuchButton.png", [&taps](engine::Ref*) { ++taps; }, 0, "kit");
+    ASSERT_NE(blankButton, nullptr);
+    EXPECT_EQ(blankButton->getContentSize(), engine::Size(0, 0));
+    EXPECT_NE(blankButton->getDisabledImage(), nullptr);
+    EXPECT_EQ(logLines("kit", "missing button picture \"internal/NoSuchButton.png\""), 1u);
+    blankButton->activate();
+    EXPECT_EQ(taps, 1) << "its action still runs";
+
     engine::MenuItemSprite* home = screen_kit::makeHomeButton(nullptr, "kit");
     EXPECT_EQ(home->getPosition(), screen_kit::kHomeButtonPlace);
 }
