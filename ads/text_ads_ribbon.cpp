@@ -4,6 +4,7 @@
 #include "ads/text_ads_ribbon.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/native_ads.h"
 #include "ads/native_ads_state.h"
@@ -87,19 +88,22 @@ void retryLater(engine::Node* layer, Again again) {
         {engine::DelayTime::create(textAdsLayout().retryDelay), engine::CallFunc::create(std::move(again))}));
 }
 
-// True when the placement may build now; otherwise a request is started and a retry is set.
-bool readyOrRetry(engine::Node* layer, unsigned long long removals, bool& stale) {
+// True when the placement may build now. Otherwise, unless removeAds ran
+// since the placement was asked for, a request is started and `again` is set
+// to run on the layer after the retry delay.
+template <typename Again>
+bool readyOrRetry(engine::Node* layer, unsigned long long removals, Again again) {
     ClientState& s = clientState();
     {
         Lock lock(s.mutex);
-        stale = s.removals != removals;
-        if (stale) return false;
+        if (s.removals != removals) return false;
         if (native_ads::isReadyLocked(s)) {
             native_ads::impressionOnceLocked(s);
             return true;
         }
     }
     NativeAds::downloadAds();  // returns at once while a request runs
+    retryLater(layer, std::move(again));
     return false;
 }
 
@@ -189,13 +193,11 @@ void placeTextAds(engine::Node* layer, const engine::Vec2& position, const std::
         s.textAdsSettings = {layer, position, font, fontSize, textColor, ribbonColor, zOrder};
         s.textAdsAllowedScene = true;
     }
-    bool stale = false;
-    if (readyOrRetry(layer, removals, stale)) {
+    auto again = [layer, position, font, fontSize, textColor, ribbonColor, zOrder, removals] {
+        placeTextAds(layer, position, font, fontSize, textColor, ribbonColor, zOrder, removals);
+    };
+    if (readyOrRetry(layer, removals, std::move(again))) {
         buildRibbon(layer, position, font, fontSize, textColor, ribbonColor, zOrder);
-    } else if (!stale) {
-        retryLater(layer, [layer, position, font, fontSize, textColor, ribbonColor, zOrder, removals] {
-            placeTextAds(layer, position, font, fontSize, textColor, ribbonColor, zOrder, removals);
-        });
     }
 }
 
@@ -244,12 +246,8 @@ void placeIconAds(engine::Node* layer, const engine::Vec2& position, int zOrder,
         s.iconAdsSettings = {layer, position, zOrder};
         s.iconAdsAllowedScene = true;
     }
-    bool stale = false;
-    if (readyOrRetry(layer, removals, stale)) {
-        buildPanel(layer, position, zOrder);
-    } else if (!stale) {
-        retryLater(layer, [layer, position, zOrder, removals] { placeIconAds(layer, position, zOrder, removals); });
-    }
+    auto again = [layer, position, zOrder, removals] { placeIconAds(layer, position, zOrder, removals); };
+    if (readyOrRetry(layer, removals, std::move(again))) buildPanel(layer, position, zOrder);
 }
 
 unsigned long long currentRemovals() {

@@ -231,7 +231,7 @@ void ZarvoCrossAds::downloadAds() {
                 }
                 parseAds();
             },
-            [slot, generation](const engine::DownloadTask& task, const engine::TransferFailure& failure) {
+            [slot, generation](const engine::DownloadTask&, const engine::TransferFailure& failure) {
                 {
                     State& s = state();
                     std::lock_guard<std::mutex> lock(s.mutex);

@@ -176,7 +176,7 @@ void SceneTamat::bNenekFinish() {
 
 // --- input ------------------------------------------------------------------------------------
 
-bool SceneTamat::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+bool SceneTamat::onTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 point = touch->getLocation();
     if (screen_kit::hits(closeButton, point)) {
         if (!CustomVar::isReplacable) return false;
@@ -193,7 +193,7 @@ bool SceneTamat::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     return true;
 }
 
-void SceneTamat::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
+void SceneTamat::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
     if (keyCode != engine::KeyCode::Back || !CustomVar::isReplacable) return;
     CustomVar::isReplacable = false;
     ZarvoAudio::playEffect(layout::touchSound, false);

@@ -42,8 +42,8 @@ public:
     void closeScene();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) {}
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) {}
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
     void onKeyPressed(engine::KeyCode keyCode, engine::Event* event);
 
     // --- what tests and tools look at -------------------------------------------

@@ -400,7 +400,7 @@ void StoryPage::setAnchor(engine::Node* sprite, const engine::Vec2& anchor) { Gl
 
 // --- input --------------------------------------------------------------------------------
 
-bool StoryPage::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+bool StoryPage::onTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 point = touch->getLocation();
     if (CustomVar::autoPlay) return false;
     for (std::size_t k = 0; k < touchRects.size(); ++k) {
@@ -412,7 +412,7 @@ bool StoryPage::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     return true;
 }
 
-void StoryPage::onKeyPressed(engine::KeyCode keyCode, engine::Event* event) {
+void StoryPage::onKeyPressed(engine::KeyCode keyCode, engine::Event*) {
     if (keyCode == engine::KeyCode::Back) defaultButtonCallback(buttonHome);
 }
 

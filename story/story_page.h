@@ -67,8 +67,8 @@ public:
     void playClosing();
     void afterClosing();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) {}
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) {}
+    void onTouchMoved(engine::Touch*, engine::Event*) {}
+    void onTouchEnded(engine::Touch*, engine::Event*) {}
     void onKeyPressed(engine::KeyCode keyCode, engine::Event* event);
     // Changes the anchor and moves the sprite so its picture stays in place.
     void setAnchor(engine::Node* sprite, const engine::Vec2& anchor);

@@ -17,6 +17,10 @@ void Action::stop() {
     target_ = nullptr;
 }
 
+void Action::step(double) {}
+
+void Action::update(double) {}
+
 FiniteTimeAction::FiniteTimeAction(double duration) {
     if (!(duration >= 0.0) || std::isinf(duration)) {
         log("action: duration %f is not a finite time >= 0; using 0", duration);

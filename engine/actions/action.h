@@ -33,7 +33,7 @@ public:
     virtual void stop();
     virtual bool isDone() const { return true; }
     // Advance by dt seconds of virtual time.
-    virtual void step(double dt) {}
+    virtual void step(double dt);
     // step(dt), then isDone(): the one call the action manager makes per
     // action and frame (kinds that know the answer skip the second call).
     virtual bool stepFrame(double dt) {
@@ -42,7 +42,7 @@ public:
     }
     // Set the state at progress t: 0 at the start, 1 at the end (an eased
     // progress may overshoot either end).
-    virtual void update(double t) {}
+    virtual void update(double t);
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }

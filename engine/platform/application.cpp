@@ -41,6 +41,8 @@ void Application::setAnimationInterval(double seconds) {
 
 std::string Application::getVersion() const { return versionText(); }
 
+void Application::applicationScreenSizeChanged(int, int) {}
+
 void Application::setVersionText(const std::string& version) { versionText() = version; }
 
 bool Application::openURL(const std::string& url) {

@@ -47,7 +47,7 @@ public:
     // Asks the system browser to open the address: records "url" {url}.
     // An empty address is logged and gives false.
     virtual bool openURL(const std::string& url);
-    virtual void applicationScreenSizeChanged(int newWidth, int newHeight) {}
+    virtual void applicationScreenSizeChanged(int newWidth, int newHeight);
 
     static void setVersionText(const std::string& version);
 

@@ -408,6 +408,8 @@ void Node::scheduleUpdate() {
 
 void Node::unscheduleUpdate() { getScheduler()->unschedule(Scheduler::UPDATE_KEY, this); }
 
+void Node::update(float) {}
+
 // ---------------------------------------------------------------- services
 
 Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }

@@ -178,7 +178,7 @@ public:
     // Calls update(dt) every frame.
     void scheduleUpdate();
     void unscheduleUpdate();
-    virtual void update(float dt) {}
+    virtual void update(float dt);
 
     // --- services -------------------------------------------------------------
     Scheduler* getScheduler() const;

@@ -202,6 +202,30 @@ TEST_F(TextAdsRibbonTest, ARetryStillPendingWhenTheAdsAreRemovedBuildsNothing) {
     EXPECT_FALSE(NativeAds::status().textAdsAllowedScene);
 }
 
+// The panel has the ribbon's retry: each second until the request settles,
+// none once removeAds has run.
+TEST_F(TextAdsRibbonTest, WhileARefreshIsOverdueThePanelRetriesUntilTheRequestSettles) {
+    overdueRefresh();
+    NativeAds::createIconAds(layer, 935, 675, 10);
+    EXPECT_EQ(layer->getChildByName("nativeadsicon"), nullptr);
+    runUntil(5.05);
+    EXPECT_EQ(layer->getChildByName("nativeadsicon"), nullptr);
+    runUntil(6.05);  // the retry at 6.0
+    EXPECT_NE(layer->getChildByName("nativeadsicon"), nullptr);
+    EXPECT_NE(NativeAds::status().panel, nullptr);
+}
+
+TEST_F(TextAdsRibbonTest, APanelRetryStillPendingWhenTheAdsAreRemovedBuildsNothing) {
+    overdueRefresh();
+    NativeAds::createIconAds(layer, 935, 675, 10);
+    runUntil(1.5);
+    NativeAds::removeAds();
+    runUntil(8.0);
+    EXPECT_EQ(layer->getChildByName("nativeadsicon"), nullptr);
+    EXPECT_EQ(NativeAds::status().panel, nullptr);
+    EXPECT_FALSE(NativeAds::status().iconAdsAllowedScene);
+}
+
 TEST_F(TextAdsRibbonTest, RemovingAfterTheScreenIsGoneTouchesNothingThatIsFreed) {
     startClient();
     place();

@@ -54,7 +54,7 @@ TEST_F(SceneRendererTest, SpritesLandWhereTheirTransformPutsThem) {
          },
          {{50, 20, kRed}, {70, 20, kGreen}, {50, 40, kBlue}, {70, 40, kWhite}, {38, 30, kBlack}}},
         {"scaled by its parent",
-         [](engine::Node* parent, engine::Sprite* s) {
+         [](engine::Node* parent, engine::Sprite*) {
              parent->setPosition(25, 20);
              parent->setScale(0.5f);
          },
