@@ -34,12 +34,26 @@ engine::MenuItemSprite* pictureButton(const char* name, const ButtonCallback& ca
     return engine::MenuItemSprite::create(pictureOrBlank(name, logTag), pictureOrBlank(name, logTag), callback);
 }
 
-engine::MenuItemSprite* fileButtonOrBlank(const char* fileName, const ButtonCallback& callback, int placement,
-                                          const char* logTag) {
-    if (engine::MenuItemSprite* button = ZarvoRes::createButton(fileName, callback, placement, 1)) return button;
-    engine::androidLog(engine::LogPriority::Error, logTag, "missing button picture \"%s\"", fileName ? fileName : "");
+namespace {
+
+engine::MenuItemSprite* buttonOrBlank(const char* name, const ButtonCallback& callback, int placement, int plain,
+                                      const char* logTag) {
+    if (engine::MenuItemSprite* button = ZarvoRes::createButton(name, callback, placement, plain)) return button;
+    engine::androidLog(engine::LogPriority::Error, logTag, "missing button picture \"%s\"", name ? name : "");
     return engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(), engine::Sprite::create(),
                                           callback);
+}
+
+}  // namespace
+
+engine::MenuItemSprite* fileButtonOrBlank(const char* fileName, const ButtonCallback& callback, int placement,
+                                          const char* logTag) {
+    return buttonOrBlank(fileName, callback, placement, 1, logTag);
+}
+
+engine::MenuItemSprite* packButtonOrBlank(const char* frameName, const ButtonCallback& callback, int placement,
+                                          const char* logTag) {
+    return buttonOrBlank(frameName, callback, placement, 0, logTag);
 }
 
 engine::MenuItemSprite* makeHomeButton(const ButtonCallback& callback, const char* logTag) {

@@ -44,11 +44,13 @@ using ButtonCallback = std::function<void(engine::Ref*)>;
 // shrink).
 engine::MenuItemSprite* pictureButton(const char* name, const ButtonCallback& callback, const char* logTag);
 
-// A three-state button of a plain picture file (`ZarvoRes::createButton`,
-// its pressed picture grey and shrunk toward `placement`), or a button of
-// empty pictures (logged under `logTag`), so the screen keeps its buttons and
-// their actions run.
+// A three-state button (`ZarvoRes::createButton`, its pressed picture grey
+// and shrunk toward `placement`) of a plain picture file or of a loaded
+// pack's frame, or a button of empty pictures (logged under `logTag`), so the
+// screen keeps its buttons and their actions run.
 engine::MenuItemSprite* fileButtonOrBlank(const char* fileName, const ButtonCallback& callback, int placement,
+                                          const char* logTag);
+engine::MenuItemSprite* packButtonOrBlank(const char* frameName, const ButtonCallback& callback, int placement,
                                           const char* logTag);
 
 // "ButtonHome.png" at the top left, where every story page and game has it.

@@ -58,8 +58,8 @@ bool SceneGame01::init() {
 
     buildList();
 
-    buttonHome = games::packButton(content_.homeButton.name,
-                                   [this](engine::Ref* sender) { ButtonHomeCallback(sender); }, 0);
+    buttonHome = screen_kit::packButtonOrBlank(content_.homeButton.name,
+                                               [this](engine::Ref* sender) { ButtonHomeCallback(sender); }, 0, kLogTag);
     buttonHome->setPosition(content_.homeButton.place);
     engine::Menu* homeMenu = engine::Menu::createWithArray({buttonHome});
     homeMenu->setPosition(0, 0);

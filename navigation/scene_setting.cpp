@@ -117,12 +117,8 @@ void SceneSetting::buildButtons() {
     for (const auto& m : made) {
         const Callback callback = m.callback;
         const ZarvoRes::ButtonCallback tapped = [this, callback](Ref* sender) { (this->*callback)(sender); };
-        MenuItemSprite* button = ZarvoRes::createButton(m.picture.name, tapped, 0, 0);
-        if (!button) {
-            // Still a button, so every step that moves or tests it runs; it has no area to tap.
-            androidLog(LogPriority::Error, kTag, "button \"%s\" could not be made", m.picture.name);
-            button = MenuItemSprite::create(Sprite::create(), Sprite::create(), tapped);
-        }
+        // Without its picture still a button, so every step that moves or tests it runs.
+        MenuItemSprite* button = screen_kit::packButtonOrBlank(m.picture.name, tapped, 0, kTag);
         button->setName(m.name);
         buttons[indexOf(m.slot)] = button;
     }

@@ -170,15 +170,23 @@ TEST_F(ScreenKitTest, AMissingPictureIsABlankSpriteAndALogLine) {
     EXPECT_EQ(logLines("kit", "missing picture \"SceneKit/NoSuchPicture.png\""), 1u);
     EXPECT_NE(screen_kit::fileOrBlank("internal/NoSuchPicture.png"), nullptr);
 
-    int taps = 0;
-    engine::MenuItemSprite* blankButton =
-        screen_kit::fileButtonOrBlank("internal/NoSuchButton.png", [&taps](engine::Ref*) { ++taps; }, 0, "kit");
-    ASSERT_NE(blankButton, nullptr);
-    EXPECT_EQ(blankButton->getContentSize(), engine::Size(0, 0));
-    EXPECT_NE(blankButton->getDisabledImage(), nullptr);
-    EXPECT_EQ(logLines("kit", "missing button picture \"internal/NoSuchButton.png\""), 1u);
-    blankButton->activate();
-    EXPECT_EQ(taps, 1) << "its action still runs";
+    // A button of a missing file or of a frame no loaded pack has.
+    using MakeButton = engine::MenuItemSprite* (*)(const char*, const screen_kit::ButtonCallback&, int, const char*);
+    const struct {
+        MakeButton make;
+        const char* name;
+    } buttons[] = {{screen_kit::fileButtonOrBlank, "internal/NoSuchButton.png"},
+                   {screen_kit::packButtonOrBlank, "NoSuchButtonFrame.png"}};
+    for (const auto& b : buttons) {
+        int taps = 0;
+        engine::MenuItemSprite* blankButton = b.make(b.name, [&taps](engine::Ref*) { ++taps; }, 0, "kit");
+        ASSERT_NE(blankButton, nullptr) << b.name;
+        EXPECT_EQ(blankButton->getContentSize(), engine::Size(0, 0));
+        EXPECT_NE(blankButton->getDisabledImage(), nullptr);
+        EXPECT_EQ(logLines("kit", std::string("missing button picture \"") + b.name + "\""), 1u);
+        blankButton->activate();
+        EXPECT_EQ(taps, 1) << "its action still runs";
+    }
 
     engine::MenuItemSprite* home = screen_kit::makeHomeButton(nullptr, "kit");
     EXPECT_EQ(home->getPosition(), screen_kit::kHomeButtonPlace);
