@@ -158,11 +158,15 @@ public:
         viewHeight_ = std::max(1, static_cast<int>(std::lround(std::min(16384.0f, request.viewHeight))));
         GuardedPage guarded = guardPageSource(request.html);
         if (!guarded.cut.empty()) {
-            engine::log("WebView: \"%s\" shown cut short: %s", request.address.c_str(), guarded.cut.c_str());
+            later([address = request.address, cut = guarded.cut] {
+                engine::log("WebView: \"%s\" shown cut short: %s", address.c_str(), cut.c_str());
+            });
         }
         document_ = litehtml::document::createFromUTF8(guarded.html.c_str(), this, &sharedContext());
         if (document_ && boundLayoutWork(document_->root()) > 0) {
-            engine::log("WebView: \"%s\" shown cut short: boxes nest too deep to lay out", request.address.c_str());
+            later([address = request.address] {
+                engine::log("WebView: \"%s\" shown cut short: boxes nest too deep to lay out", address.c_str());
+            });
         }
         layOutAndDraw();
     }
@@ -173,6 +177,13 @@ public:
     }
 
     const WebPageDrawing& drawing() const override { return drawing_; }
+
+    void shown() override {
+        shown_ = true;
+        std::vector<std::function<void()>> effects = std::move(effects_);
+        effects_.clear();
+        for (const auto& effect : effects) effect();
+    }
 
     // --- litehtml's calls ------------------------------------------------------------
 
@@ -287,19 +298,25 @@ public:
         if (entry.requested || !fetch_) return;
         entry.requested = true;
         if (!engine::web_address::isWebAddress(address)) {
-            engine::log("WebView: picture \"%s\" is no http or https address: drawn empty", address.c_str());
+            later([address] {
+                engine::log("WebView: picture \"%s\" is no http or https address: drawn empty", address.c_str());
+            });
             return;
         }
         if (++requestedPictures_ > kMostPictures) {
-            engine::log("WebView: picture \"%s\" not fetched: the page has more than %d", address.c_str(),
-                        kMostPictures);
+            later([address] {
+                engine::log("WebView: picture \"%s\" not fetched: the page has more than %d", address.c_str(),
+                            kMostPictures);
+            });
             return;
         }
-        std::weak_ptr<bool> alive = alive_;
-        fetch_(address, [this, alive, address](std::shared_ptr<const engine::PixelImage> pixels) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (!living || !*living) return;
-            pictureArrived(address, std::move(pixels));
+        later([this, address] {
+            std::weak_ptr<bool> alive = alive_;
+            fetch_(address, [this, alive, address](std::shared_ptr<const engine::PixelImage> pixels) {
+                const std::shared_ptr<bool> living = alive.lock();
+                if (!living || !*living) return;
+                pictureArrived(address, std::move(pixels));
+            });
         });
     }
 
@@ -401,6 +418,16 @@ public:
     }
 
 private:
+    // What a layout does outward waits until the page is on show (it may be
+    // laid out off the main thread); once shown, it happens at once.
+    void later(std::function<void()> effect) {
+        if (shown_) {
+            effect();
+        } else {
+            effects_.push_back(std::move(effect));
+        }
+    }
+
     Font* fontOf(litehtml::uint_ptr handle) {
         if (handle == 0 || handle > fonts_.size()) return nullptr;
         return &fonts_[handle - 1];
@@ -559,6 +586,8 @@ private:
     int requestedPictures_ = 0;
     std::vector<WebPageDrawing::Item> items_;
     WebPageDrawing drawing_;
+    bool shown_ = false;
+    std::vector<std::function<void()>> effects_;
     litehtml::document::ptr document_;
 };
 

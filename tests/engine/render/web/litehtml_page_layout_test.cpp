@@ -206,6 +206,9 @@ TEST(LitehtmlPageLayout, PicturesAreFetchedByTheirResolvedWebAddressAndDrawnWhen
         "http://h/store/");
     request.changed = [&] { ++changes; };
     const auto page = layout.layOut(request);
+    // Laid out, perhaps off the main thread: the fetches start once the page is on show.
+    EXPECT_TRUE(fetches.asked.empty());
+    page->shown();
     EXPECT_EQ(fetches.asked, (std::vector<std::string>{"http://h/store/pics/a.png", "http://other/b.png"}));
     // Not there yet: a has no size, b its given box, drawn empty.
     auto pictures = picturesOf(page->drawing());
@@ -234,6 +237,7 @@ TEST(LitehtmlPageLayout, APageFetchesAtMostItsBoundOfPicturesAndAGoneNotHearsNoA
     for (int k = 0; k < 3 * kMostPictures; ++k) html += "<img src=\"p" + std::to_string(k) + ".png\">";
     html += "<img src=\"p0.png\">";  // asked once
     auto page = layout.layOut(pageAt(html, "http://h/"));
+    page->shown();
     EXPECT_EQ(fetches.asked.size(), static_cast<std::size_t>(kMostPictures));
     page.reset();
     fetches.answers["http://h/p0.png"](std::make_shared<PixelImage>(2, 2));  // nothing left to touch
@@ -300,6 +304,7 @@ TEST(LitehtmlPageLayout, BrokenAndHostilePagesAreLaidOutCutShort) {
         SCOPED_TRACE(c.name);
         const auto page = layout.layOut(pageAt(c.html, "http://h/"));
         ASSERT_TRUE(page);
+        page->shown();
         EXPECT_LE(page->drawing().links.size(), kMostElements);
         EXPECT_LE(page->drawing().width, kMostLayoutWidth);
     }
@@ -317,6 +322,7 @@ TEST_F(NetworkPictureTest, PicturesComeThroughTheNetworkServices) {
     auto request = pageAt("<img src=\"pics/red.png\"><img src=\"pics/page.png\" width=8 height=8>", url("/"));
     request.changed = [&] { ++changes; };
     const auto page = layout.layOut(request);
+    page->shown();
     frames(2);
     EXPECT_EQ(changes, 1);
     const auto pictures = picturesOf(page->drawing());
