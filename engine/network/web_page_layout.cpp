@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/network/network_service.h"
 
 namespace engine {
 
@@ -156,6 +158,15 @@ private:
 
 WebPageLayoutThread::JobId WebPageLayoutThread::start(std::function<void()> work, std::function<void()> handOver) {
     return LayoutThread::instance().start(std::move(work), std::move(handOver));
+}
+
+void WebPageLayoutThread::run(std::function<void()> work, std::function<void()> handOver, const std::string& what) {
+    const JobId job = start(std::move(work), std::move(handOver));
+    const NetworkService* network = NetworkService::peekInstance();
+    if (network && network->getSettings().realTimeClock) return;
+    if (!await(job, std::chrono::milliseconds(kWaitMs))) {
+        log("WebView: the layout of \"%s\" still runs after %ld ms; the frame goes on", what.c_str(), kWaitMs);
+    }
 }
 
 bool WebPageLayoutThread::await(JobId job, std::chrono::milliseconds limit) {

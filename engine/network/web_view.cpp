@@ -1,7 +1,6 @@
 #include "engine/network/web_view.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -150,16 +149,12 @@ void WebView::layOutPage(const std::string& text) {
     auto laidOut = std::make_shared<std::unique_ptr<WebPage>>();
     const std::uint64_t serial = loading_.serial;
     const std::string address = loading_.url;
-    const WebPageLayoutThread::JobId job = WebPageLayoutThread::start(
+    WebPageLayoutThread::run(
         [layout, request = std::move(request), laidOut] { *laidOut = layout->layOut(request); },
         [link, serial, text, laidOut] {
             if (link->view) link->view->pageLaidOut(serial, text, std::move(*laidOut));
-        });
-    if (NetworkService::instance().getSettings().realTimeClock) return;
-    if (!WebPageLayoutThread::await(job, std::chrono::milliseconds(kLayoutWaitMs))) {
-        log("WebView: the layout of \"%s\" still runs after %ld ms; the frame goes on", address.c_str(),
-            kLayoutWaitMs);
-    }
+        },
+        address);
 }
 
 void WebView::pageLaidOut(std::uint64_t serial, const std::string& text, std::unique_ptr<WebPage> page) {

@@ -25,8 +25,9 @@
 // and the view goes on showing what it showed until the layout is handed
 // over at a frame start: the page, its address and text and did-finish come
 // together then. On the virtual clock that frame waits for the layout (at
-// most kLayoutWaitMs, logged when passed), so a run shows a page at the same
-// frame every time; on a real-time clock (NetworkSettings) no frame waits.
+// most WebPageLayoutThread::kWaitMs, logged when passed), so a run shows a
+// page at the same frame every time; on a real-time clock (NetworkSettings)
+// no frame waits.
 // A layout overtaken by a newer load, or whose view was removed, is dropped.
 //
 // Threads: main thread only. Every callback is delivered on the main
@@ -77,8 +78,6 @@ public:
     // From the fetch's start until its page is on show (or it failed).
     bool isLoading() const { return loading_.transfer != 0 || loading_.layingOut; }
 
-    // Real milliseconds a frame on the virtual clock waits for a page's layout.
-    static constexpr long kLayoutWaitMs = 5000;
 
     // A tap on a link to `url` in the page on show (a drawn link's tap, and
     // the player's link step). Asks should-start at once and, when allowed,
