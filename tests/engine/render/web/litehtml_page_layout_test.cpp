@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -336,6 +337,38 @@ TEST_F(NetworkPictureTest, PicturesComeThroughTheNetworkServices) {
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"start " + url("/pics/red.png"), "start " + url("/pics/page.png"),
                                                "end " + url("/pics/red.png"), "end " + url("/pics/page.png")}));
+}
+
+// On a real-time clock a picture's arrival lays the page out again off the
+// main thread: the new drawing comes at a frame start after that is done,
+// and a page let go of meanwhile is not touched.
+TEST_F(NetworkPictureTest, OnARealTimeClockAnArrivedPictureShowsAtAFrameStartAfterItsLayout) {
+    changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+    HeldFetches fetches;
+    LitehtmlPageLayout layout(fetches.fetch());
+    int changes = 0;
+    auto request = pageAt("<img src=\"a.png\">", "http://h/");
+    request.changed = [&] { ++changes; };
+    auto page = layout.layOut(request);
+    page->shown();
+    auto pixels = std::make_shared<PixelImage>(30, 20);
+    fetches.answers["http://h/a.png"](pixels);
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    EXPECT_TRUE(picturesOf(page->drawing()).empty());
+    EXPECT_EQ(changes, 0);
+    frames(1);
+    EXPECT_EQ(changes, 1);
+    const auto pictures = picturesOf(page->drawing());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->pixels, pixels);
+
+    auto gone = layout.layOut(request);
+    gone->shown();
+    fetches.answers["http://h/a.png"](pixels);
+    gone.reset();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(1);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
