@@ -1,6 +1,7 @@
 #include "engine/network/web_page_layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,6 +16,7 @@ namespace engine {
 
 namespace {
 std::mutex g_installedMutex;
+std::atomic<long> g_waitLimitMs{WebPageLayoutThread::kWaitMs};
 
 std::shared_ptr<WebPageLayout>& installedLayout() {
     static std::shared_ptr<WebPageLayout> layout;
@@ -164,9 +166,14 @@ void WebPageLayoutThread::run(std::function<void()> work, std::function<void()> 
     const JobId job = start(std::move(work), std::move(handOver));
     const NetworkService* network = NetworkService::peekInstance();
     if (network && network->getSettings().realTimeClock) return;
-    if (!await(job, std::chrono::milliseconds(kWaitMs))) {
-        log("WebView: the layout of \"%s\" still runs after %ld ms; the frame goes on", what.c_str(), kWaitMs);
+    const long limit = g_waitLimitMs.load();
+    if (!await(job, std::chrono::milliseconds(limit))) {
+        log("WebView: the layout of \"%s\" still runs after %ld ms; the frame goes on", what.c_str(), limit);
     }
+}
+
+void WebPageLayoutThread::setWaitLimit(std::chrono::milliseconds limit) {
+    g_waitLimitMs.store(static_cast<long>(limit.count()));
 }
 
 bool WebPageLayoutThread::await(JobId job, std::chrono::milliseconds limit) {

@@ -134,11 +134,13 @@ public:
 
     // Real milliseconds a frame on the virtual clock waits for a layout.
     static constexpr long kWaitMs = 5000;
+    // Another bound for that wait (tests shorten it); kWaitMs again to undo.
+    static void setWaitLimit(std::chrono::milliseconds limit);
 
     // Queues `work` for the layout thread; `handOver` follows it on the main thread.
     static JobId start(std::function<void()> work, std::function<void()> handOver);
     // Starts a job as the clock wants it: on the virtual clock (the network
-    // settings') the caller's frame waits for it, at most kWaitMs, logged
+    // settings') the caller's frame waits for it, at most the wait limit, logged
     // with `what` when passed; on a real-time clock nothing waits.
     static void run(std::function<void()> work, std::function<void()> handOver, const std::string& what);
     // Waits until the job's work is done, at most `limit`, and hands it over

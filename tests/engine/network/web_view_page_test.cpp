@@ -116,6 +116,7 @@ protected:
     }
     void TearDown() override {
         if (held) held->release();  // a test that failed leaves no layout waiting
+        engine::WebPageLayoutThread::setWaitLimit(std::chrono::milliseconds(engine::WebPageLayoutThread::kWaitMs));
         WebPageLayout::install(nullptr);
         NetworkTest::TearDown();
     }
@@ -142,11 +143,11 @@ protected:
         }
         return done();
     }
-    // A held layout on a real-time clock, with did-finish noting the page height on show.
-    void holdLayoutsOnARealTimeClock() {
+    // A held layout (on a real-time clock unless asked), with did-finish noting the page height on show.
+    void holdLayouts(bool realTimeClock = true) {
         held = std::make_shared<HeldLayout>();
         WebPageLayout::install(held);
-        changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+        changeSettings([realTimeClock](engine::NetworkSettings& s) { s.realTimeClock = realTimeClock; });
         view->setOnDidFinishLoading([this](WebView* sender, const std::string& address) {
             finished.push_back(address + " " + std::to_string(static_cast<int>(sender->getPageDrawing()->height)));
         });
@@ -269,7 +270,7 @@ TEST_F(WebViewPageTest, OnTheVirtualClockThePageComesWithTheFramesOutcomeAndDidF
 }
 
 TEST_F(WebViewPageTest, OnARealTimeClockFramesRunWhileAPageIsLaidOutAndItComesAtAFrameStart) {
-    holdLayoutsOnARealTimeClock();
+    holdLayouts();
     view->tapLink(url("/inside"));
     ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
     frames(5);
@@ -288,8 +289,27 @@ TEST_F(WebViewPageTest, OnARealTimeClockFramesRunWhileAPageIsLaidOutAndItComesAt
     EXPECT_FALSE(view->isLoading());
 }
 
+TEST_F(WebViewPageTest, OnTheVirtualClockAFrameWaitsForALayoutOnlyWithinItsBound) {
+    holdLayouts(false);
+    engine::WebPageLayoutThread::setWaitLimit(std::chrono::milliseconds(50));
+    view->tapLink(url("/inside"));
+    frames(1);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(view->isLoading());
+    bool logged = false;
+    for (const auto& e : engine::Recorder::instance().events("log")) {
+        logged = logged || e.str("text").find("the layout of \"" + url("/inside") + "\" still runs after 50 ms") !=
+                               std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    held->release();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(1);
+    EXPECT_EQ(finished, std::vector<std::string>{url("/inside") + " 100"});
+}
+
 TEST_F(WebViewPageTest, ALayoutOvertakenByANewerLoadIsDropped) {
-    holdLayoutsOnARealTimeClock();
+    holdLayouts();
     view->tapLink(url("/inside"));
     ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
     view->tapLink(url("/store"));
@@ -305,7 +325,7 @@ TEST_F(WebViewPageTest, ALayoutOvertakenByANewerLoadIsDropped) {
 }
 
 TEST_F(WebViewPageTest, AViewRemovedDuringItsLayoutHearsNothingOfIt) {
-    holdLayoutsOnARealTimeClock();
+    holdLayouts();
     view->tapLink(url("/inside"));
     ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
     view->removeFromParentAndCleanup(true);  // and freed once the frame's pool drains
