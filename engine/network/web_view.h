@@ -78,7 +78,6 @@ public:
     // From the fetch's start until its page is on show (or it failed).
     bool isLoading() const { return loading_.transfer != 0 || loading_.layingOut; }
 
-
     // A tap on a link to `url` in the page on show (a drawn link's tap, and
     // the player's link step). Asks should-start at once and, when allowed,
     // loads the address.
