@@ -157,7 +157,7 @@ struct Effect {
 
 // The page's document and what its layout knows. Only one thread uses it at
 // a time: the layout thread while a job lays it out, else the main thread.
-class PageLayout : public litehtml::document_container {
+class PageLayout final : public litehtml::document_container {
 public:
     PageLayout(const engine::WebPageLayout::Request& request, bool fetchesPictures)
         : request_{request.scalesToFit, fetchesPictures} {
