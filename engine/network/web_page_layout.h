@@ -13,12 +13,18 @@
 // scrolled); the scene renderer draws it and the snapshot lists it, so
 // neither needs to know how it was laid out.
 //
-// Threads: main thread only. A page may change after it was laid out (a
-// picture arrives): it then calls the `changed` function it was given, on
-// the main thread, and `drawing()` holds the new list.
+// Threads: `layOut` runs on the layout thread (WebPageLayoutThread), off
+// the main thread, and touches nothing the main thread uses unguarded: what
+// a layout does outward (log lines, picture fetches) waits until its page is
+// handed to the main thread and `shown()` there. Everything else of a page
+// is main thread only. A page may change after it was shown (a picture
+// arrives): it then calls the `changed` function it was given, on the main
+// thread, and `drawing()` holds the new list.
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +88,9 @@ class WebPage {
 public:
     virtual ~WebPage() = default;
     virtual const WebPageDrawing& drawing() const = 0;
+    // On the main thread, once the page is on show: its layout's log lines
+    // and picture fetches happen now, in the order the layout met them.
+    virtual void shown() {}
 };
 
 class WebPageLayout {
@@ -103,7 +112,46 @@ public:
 
     // The installed layout, or the null one. Install null to go back to it.
     static WebPageLayout& installed();
+    // The installed layout; null when none is (nothing to lay out).
+    static std::shared_ptr<WebPageLayout> current();
     static void install(std::shared_ptr<WebPageLayout> layout);
+};
+
+// The one thread pages are laid out on, so a long layout (a hostile page
+// costs tens of milliseconds, which the layout library cannot split) never
+// stalls a frame. A job's hand-over runs on the main thread at the first
+// frame start after its work is done (a frame-start hook), or at once when
+// the main thread waits for it and it finishes within the wait.
+//
+// Threads: `start`, `await` and `handOver` are for the main thread; the
+// work runs on the layout thread, one job after another in start order. A
+// job's work and hand-over are destroyed on the main thread, after the
+// hand-over ran, so what they hold is let go of there.
+class WebPageLayoutThread {
+public:
+    struct Job;
+    using JobId = std::uint64_t;
+
+    // Real milliseconds a frame on the virtual clock waits for a layout.
+    static constexpr long kWaitMs = 5000;
+    // Another bound for that wait (tests shorten it); kWaitMs again to undo.
+    static void setWaitLimit(std::chrono::milliseconds limit);
+
+    // Queues `work` for the layout thread; `handOver` follows it on the main thread.
+    static JobId start(std::function<void()> work, std::function<void()> handOver);
+    // Starts a job as the clock wants it: on the virtual clock (the network
+    // settings') the caller's frame waits for it, at most the wait limit, logged
+    // with `what` when passed; on a real-time clock nothing waits.
+    static void run(std::function<void()> work, std::function<void()> handOver, const std::string& what);
+    // Waits until the job's work is done, at most `limit`, and hands it over
+    // now; false when the work still runs (it is then handed over at a later
+    // frame start). An unknown or handed-over job is true at once.
+    static bool await(JobId job, std::chrono::milliseconds limit);
+    // Hands over every job whose work is done (the frame-start hook).
+    static void handOver();
+    // Waits until no job's work is queued or running, at most `limit`; true
+    // when none is (tests on a real-time clock).
+    static bool awaitIdle(std::chrono::milliseconds limit);
 };
 
 class NullWebPageLayout : public WebPageLayout {

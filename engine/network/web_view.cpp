@@ -57,8 +57,8 @@ void WebView::detach() {
     page_.reset();
     if (loading_.transfer != 0) {
         if (NetworkService* service = NetworkService::peekInstance()) service->cancel(loading_.transfer);
-        loading_ = Load();
     }
+    loading_ = Load();
 }
 
 void WebView::loadURL(const std::string& url) {
@@ -99,6 +99,7 @@ void WebView::fetch(const std::string& url, int historyIndex) {
     loading_.serial = nextSerial_++;
     loading_.url = url;
     loading_.historyIndex = historyIndex;
+    loading_.layingOut = false;
     NetworkService::recordStart(kTraceKind, url, {{"back", historyIndex >= 0}});
     std::shared_ptr<Link> link = link_;
     const std::uint64_t serial = loading_.serial;
@@ -114,13 +115,53 @@ void WebView::fetch(const std::string& url, int historyIndex) {
 
 void WebView::loaded(std::uint64_t serial, bool finished, const std::string& text) {
     if (serial != loading_.serial || loading_.transfer == 0) return;  // a newer load replaced it
-    const Load load = loading_;
     loading_.transfer = 0;
-    RefPtr<WebView> self(this);
     if (!finished) {
-        if (onDidFail_) onDidFail_(this, load.url);
+        RefPtr<WebView> self(this);
+        const std::string address = loading_.url;
+        if (onDidFail_) onDidFail_(this, address);
         return;
     }
+    layOutPage(text);
+}
+
+// ------------------------------------------------------------ the laid-out page
+
+void WebView::layOutPage(const std::string& text) {
+    std::shared_ptr<WebPageLayout> layout = WebPageLayout::current();
+    if (!layout) {
+        pageLaidOut(loading_.serial, text, nullptr);
+        return;
+    }
+    WebPageLayout::Request request;
+    request.html = text;
+    request.address = loading_.url;
+    request.viewWidth = getContentSize().width;
+    request.viewHeight = getContentSize().height;
+    request.scalesToFit = scalesPageToFit_;
+    std::shared_ptr<Link> link = link_;
+    // A picture arrived: the page may be taller or shorter now.
+    request.changed = [link] {
+        if (link->view) link->view->setScrollOffset(link->view->scroll_);
+    };
+    loading_.layingOut = true;
+    // Filled on the layout thread, read on the main thread after the hand-over.
+    auto laidOut = std::make_shared<std::unique_ptr<WebPage>>();
+    const std::uint64_t serial = loading_.serial;
+    const std::string address = loading_.url;
+    WebPageLayoutThread::run(
+        [layout, request = std::move(request), laidOut] { *laidOut = layout->layOut(request); },
+        [link, serial, text, laidOut] {
+            if (link->view) link->view->pageLaidOut(serial, text, std::move(*laidOut));
+        },
+        address);
+}
+
+void WebView::pageLaidOut(std::uint64_t serial, const std::string& text, std::unique_ptr<WebPage> page) {
+    if (serial != loading_.serial || loading_.transfer != 0 || removed_) return;  // overtaken
+    const Load load = loading_;
+    loading_.layingOut = false;
+    RefPtr<WebView> self(this);
     if (load.historyIndex >= 0) {
         historyIndex_ = load.historyIndex;
     } else {
@@ -130,24 +171,10 @@ void WebView::loaded(std::uint64_t serial, bool finished, const std::string& tex
     }
     currentUrl_ = load.url;
     pageText_ = text;
-    layOutPage();
-    if (onDidFinish_) onDidFinish_(this, load.url);
-}
-
-// ------------------------------------------------------------ the laid-out page
-
-void WebView::layOutPage() {
-    page_.reset();
+    page_ = std::move(page);
     scroll_ = 0.0f;
-    WebPageLayout::Request request;
-    request.html = pageText_;
-    request.address = currentUrl_;
-    request.viewWidth = getContentSize().width;
-    request.viewHeight = getContentSize().height;
-    request.scalesToFit = scalesPageToFit_;
-    // The page belongs to this view and calls only while it lives.
-    request.changed = [this] { setScrollOffset(scroll_); };
-    page_ = WebPageLayout::installed().layOut(request);
+    if (page_) page_->shown();
+    if (onDidFinish_) onDidFinish_(this, load.url);
 }
 
 float WebView::getPageScale() const {

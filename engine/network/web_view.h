@@ -21,6 +21,15 @@
 // `goBack` shows the previous page of this view's own history again,
 // without asking should-start.
 //
+// A finished page is laid out on the layout thread (WebPageLayoutThread),
+// and the view goes on showing what it showed until the layout is handed
+// over at a frame start: the page, its address and text and did-finish come
+// together then. On the virtual clock that frame waits for the layout (at
+// most WebPageLayoutThread::kWaitMs, logged when passed), so a run shows a
+// page at the same frame every time; on a real-time clock (NetworkSettings)
+// no frame waits.
+// A layout overtaken by a newer load, or whose view was removed, is dropped.
+//
 // Threads: main thread only. Every callback is delivered on the main
 // thread, through the engine's queue, at a frame start, never inside the
 // call that caused it (but for `tapLink`, which asks at once, as a tap in a
@@ -66,7 +75,8 @@ public:
     // The page on show: empty before the first finished load.
     const std::string& getCurrentURL() const { return currentUrl_; }
     const std::string& getPageText() const { return pageText_; }
-    bool isLoading() const { return loading_.transfer != 0; }
+    // From the fetch's start until its page is on show (or it failed).
+    bool isLoading() const { return loading_.transfer != 0 || loading_.layingOut; }
 
     // A tap on a link to `url` in the page on show (a drawn link's tap, and
     // the player's link step). Asks should-start at once and, when allowed,
@@ -107,13 +117,15 @@ private:
         std::uint64_t serial = 0;
         std::string url;
         int historyIndex = -1;  // the entry a back load returns to; -1 for a new page
+        bool layingOut = false;  // fetched; its layout is not yet handed over
     };
 
     void askAndLoad(const std::string& url);
     void fetch(const std::string& url, int historyIndex);
     void loaded(std::uint64_t serial, bool finished, const std::string& text);
     void detach();
-    void layOutPage();
+    void layOutPage(const std::string& text);
+    void pageLaidOut(std::uint64_t serial, const std::string& text, std::unique_ptr<WebPage> page);
     bool isShownOnScreen() const;
     bool touchBegan(const Vec2& world);
     void touchMoved(const Vec2& world);

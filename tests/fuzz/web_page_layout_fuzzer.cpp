@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto page = layout.layOut(request);
     require(page != nullptr);
+    page->shown();
     const engine::WebPageDrawing& drawing = page->drawing();
     require(drawing.width >= 1.0f && drawing.width <= web_layout::kMostLayoutWidth);
     require(drawing.height >= 0.0f && std::isfinite(drawing.height));

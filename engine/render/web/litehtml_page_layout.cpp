@@ -149,30 +149,47 @@ struct PictureEntry {
     std::shared_ptr<const engine::PixelImage> pixels;  // null until it arrives; stays null when it fails
 };
 
-class LitehtmlPage : public engine::WebPage, public litehtml::document_container {
+// What a layout does outward, done on the main thread once its drawing is shown.
+struct Effect {
+    bool fetch = false;  // a picture to fetch at `text`; else a log line
+    std::string text;
+};
+
+// The page's document and what its layout knows. Only one thread uses it at
+// a time: the layout thread while a job lays it out, else the main thread.
+class PageLayout final : public litehtml::document_container {
 public:
-    LitehtmlPage(const engine::WebPageLayout::Request& request, PictureFetch fetch)
-        : request_(request), fetch_(std::move(fetch)), alive_(std::make_shared<bool>(true)) {
+    PageLayout(const engine::WebPageLayout::Request& request, bool fetchesPictures)
+        : request_{request.scalesToFit, fetchesPictures} {
         baseAddress_ = request.address;
         viewWidth_ = std::max(1, static_cast<int>(std::lround(std::min(kMostLayoutWidth, request.viewWidth))));
         viewHeight_ = std::max(1, static_cast<int>(std::lround(std::min(16384.0f, request.viewHeight))));
         GuardedPage guarded = guardPageSource(request.html);
-        if (!guarded.cut.empty()) {
-            engine::log("WebView: \"%s\" shown cut short: %s", request.address.c_str(), guarded.cut.c_str());
-        }
+        if (!guarded.cut.empty()) logLater("WebView: \"" + request.address + "\" shown cut short: " + guarded.cut);
         document_ = litehtml::document::createFromUTF8(guarded.html.c_str(), this, &sharedContext());
         if (document_ && boundLayoutWork(document_->root()) > 0) {
-            engine::log("WebView: \"%s\" shown cut short: boxes nest too deep to lay out", request.address.c_str());
+            logLater("WebView: \"" + request.address + "\" shown cut short: boxes nest too deep to lay out");
         }
         layOutAndDraw();
     }
 
-    ~LitehtmlPage() override {
-        *alive_ = false;
-        document_.reset();
-    }
+    ~PageLayout() { document_.reset(); }
 
-    const WebPageDrawing& drawing() const override { return drawing_; }
+    // The last layout's drawing and what it did outward, taken once.
+    WebPageDrawing takeDrawing() { return std::move(drawing_); }
+    std::vector<Effect> takeEffects() {
+        std::vector<Effect> effects = std::move(effects_);
+        effects_.clear();
+        return effects;
+    }
+    // Once more, with the pictures that arrived.
+    void layOutAgain() { layOutAndDraw(); }
+    // For the next layout; false when it changes nothing.
+    bool setPicture(const std::string& address, std::shared_ptr<const engine::PixelImage> pixels) {
+        if (!pixels) return false;  // it stays its empty box
+        pictures_[address].pixels = std::move(pixels);
+        return true;
+    }
 
     // --- litehtml's calls ------------------------------------------------------------
 
@@ -284,23 +301,18 @@ public:
     void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, bool) override {
         const std::string address = resolve(src, baseurl);
         PictureEntry& entry = pictures_[address];
-        if (entry.requested || !fetch_) return;
+        if (entry.requested || !request_.fetchesPictures) return;
         entry.requested = true;
         if (!engine::web_address::isWebAddress(address)) {
-            engine::log("WebView: picture \"%s\" is no http or https address: drawn empty", address.c_str());
+            logLater("WebView: picture \"" + address + "\" is no http or https address: drawn empty");
             return;
         }
         if (++requestedPictures_ > kMostPictures) {
-            engine::log("WebView: picture \"%s\" not fetched: the page has more than %d", address.c_str(),
-                        kMostPictures);
+            logLater("WebView: picture \"" + address + "\" not fetched: the page has more than " +
+                     std::to_string(kMostPictures));
             return;
         }
-        std::weak_ptr<bool> alive = alive_;
-        fetch_(address, [this, alive, address](std::shared_ptr<const engine::PixelImage> pixels) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (!living || !*living) return;
-            pictureArrived(address, std::move(pixels));
-        });
+        effects_.push_back({true, address});
     }
 
     void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) override {
@@ -401,6 +413,8 @@ public:
     }
 
 private:
+    void logLater(std::string line) { effects_.push_back({false, std::move(line)}); }
+
     Font* fontOf(litehtml::uint_ptr handle) {
         if (handle == 0 || handle > fonts_.size()) return nullptr;
         return &fonts_[handle - 1];
@@ -540,16 +554,11 @@ private:
         return block ? block : element;
     }
 
-    void pictureArrived(const std::string& address, std::shared_ptr<const engine::PixelImage> pixels) {
-        pictures_[address].pixels = std::move(pixels);
-        if (!pictures_[address].pixels) return;  // it stays its empty box
-        layOutAndDraw();
-        if (request_.changed) request_.changed();
-    }
-
-    engine::WebPageLayout::Request request_;
-    PictureFetch fetch_;
-    std::shared_ptr<bool> alive_;
+    struct Settings {
+        bool scalesToFit = false;
+        bool fetchesPictures = false;
+    };
+    Settings request_;
     std::string baseAddress_;
     int viewWidth_ = 1;
     int viewHeight_ = 1;
@@ -559,7 +568,87 @@ private:
     int requestedPictures_ = 0;
     std::vector<WebPageDrawing::Item> items_;
     WebPageDrawing drawing_;
+    std::vector<Effect> effects_;
     litehtml::document::ptr document_;
+};
+
+// The page the view holds: the drawing on show, on the main thread. A
+// picture's arrival lays the page out again on the layout thread; the new
+// drawing replaces the old one when that is handed over.
+class LitehtmlPage : public engine::WebPage {
+public:
+    LitehtmlPage(const engine::WebPageLayout::Request& request, PictureFetch fetch)
+        : layout_(std::make_shared<PageLayout>(request, fetch != nullptr)),
+          fetch_(std::move(fetch)),
+          changed_(request.changed),
+          address_(request.address),
+          alive_(std::make_shared<bool>(true)) {
+        drawing_ = layout_->takeDrawing();
+    }
+
+    const WebPageDrawing& drawing() const override { return drawing_; }
+
+    void shown() override { perform(layout_->takeEffects()); }
+
+private:
+    void perform(const std::vector<Effect>& effects) {
+        for (const Effect& effect : effects) {
+            if (!effect.fetch) {
+                engine::log("%s", effect.text.c_str());
+                continue;
+            }
+            std::weak_ptr<bool> alive = alive_;
+            fetch_(effect.text, [this, alive, address = effect.text](std::shared_ptr<const engine::PixelImage> pixels) {
+                if (!alive.expired()) pictureArrived(address, std::move(pixels));
+            });
+        }
+    }
+
+    void pictureArrived(const std::string& address, std::shared_ptr<const engine::PixelImage> pixels) {
+        if (!pixels) return;  // it stays its empty box
+        arrived_.emplace_back(address, std::move(pixels));
+        if (!layingOut_) layOutAgain();
+    }
+
+    void layOutAgain() {
+        for (auto& picture : arrived_) layout_->setPicture(picture.first, std::move(picture.second));
+        arrived_.clear();
+        layingOut_ = true;
+        struct Result {
+            WebPageDrawing drawing;
+            std::vector<Effect> effects;
+        };
+        auto result = std::make_shared<Result>();
+        std::weak_ptr<bool> alive = alive_;
+        engine::WebPageLayoutThread::run(
+            [layout = layout_, result] {
+                layout->layOutAgain();
+                result->drawing = layout->takeDrawing();
+                result->effects = layout->takeEffects();
+            },
+            [this, alive, result] {
+                if (!alive.expired()) laidOutAgain(std::move(result->drawing), result->effects);
+            },
+            address_);
+    }
+
+    void laidOutAgain(WebPageDrawing drawing, const std::vector<Effect>& effects) {
+        layingOut_ = false;
+        drawing_ = std::move(drawing);
+        perform(effects);
+        // Pictures that came meanwhile: once more.
+        if (!arrived_.empty()) layOutAgain();
+        if (changed_) changed_();
+    }
+
+    std::shared_ptr<PageLayout> layout_;  // shared with a job laying it out again
+    PictureFetch fetch_;
+    std::function<void()> changed_;
+    std::string address_;
+    std::shared_ptr<bool> alive_;
+    WebPageDrawing drawing_;
+    std::vector<std::pair<std::string, std::shared_ptr<const engine::PixelImage>>> arrived_;
+    bool layingOut_ = false;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // LitehtmlPageLayout: the web view's page layout on the host, with litehtml.
 //
-// A page is parsed once it is on show (after page_source_guard has bounded
-// it), laid out at the view's width (with scaling to fit: at the page's own
+// A page is parsed (after page_source_guard has bounded it), laid out at the
+// view's width (with scaling to fit: at the page's own
 // minimum width where that is wider, up to kMostLayoutWidth) and drawn into
 // the view's display list. Text is measured with FreeType through the
 // engine's TextMeasurer, in DejaVu faces (sans, serif, mono; bold where the
@@ -13,6 +13,8 @@
 // most kMostPictures a page, each refused before decoding when a side passes
 // kMostPictureSide. Until one arrives, and when it fails, it is drawn as its
 // empty box; an arrival lays the page out again and tells the view.
+// `layOut` may run on any one thread at a time: its log lines and picture
+// fetches wait for the page's `shown()`, on the main thread.
 // Style sheets of other files are not fetched; scripts do not run.
 #pragma once
 

@@ -4,11 +4,19 @@
 // the 16.67 ms a frame has at 60 frames a second. "Render" is the drawing
 // alone; "Frame" adds the frame's update, as the window does each frame.
 // The first render of a scene (reading its pictures) is left out. "Layout"
-// is what laying out a hostile page costs once, when it is shown.
+// is what laying out a hostile page costs once, on the layout thread; "Show"
+// is what showing it in a web view on a real-time clock costs the main
+// thread: the longest of the frames from the page's fetch to its hand-over.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/app_config.h"
 #include "core/app_lifecycle.h"
@@ -18,6 +26,7 @@
 #include "engine/director/director.h"
 #include "engine/network/network_service.h"
 #include "engine/network/web_page_layout.h"
+#include "engine/network/web_view.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/scene_renderer.h"
@@ -111,19 +120,84 @@ void BM_Frame_WebStore(benchmark::State& state) {
     measure(state, "SceneTokoZarvo", 0.5, true);
 }
 
+// Numbered, as laid out alone; short enough to come whole as a web page's reply.
+std::string pageOf100000Links(bool numbered) {
+    std::string html;
+    for (int k = 0; k < 100000; ++k) html += numbered ? "<a href=\"/l" + std::to_string(k) + "\">link</a> " : "<a href=/l>link</a>";
+    return html;
+}
+
 // A page of 100,000 links laid out once, as on show (the guard cuts it short).
 void BM_Layout_PageOf100000Links(benchmark::State& state) {
     engine::setLogEcho(false);
-    std::string html;
-    for (int k = 0; k < 100000; ++k) html += "<a href=\"/l" + std::to_string(k) + "\">link</a> ";
     web_layout::LitehtmlPageLayout layout(nullptr);
     engine::WebPageLayout::Request request;
-    request.html = html;
+    request.html = pageOf100000Links(true);
     request.address = "http://127.0.0.1/";
     request.viewWidth = 1024;
     request.viewHeight = 643;
     request.scalesToFit = true;
     for (auto _ : state) benchmark::DoNotOptimize(layout.layOut(request));
+}
+
+void BM_Show_PageOf100000Links(benchmark::State& state) {
+    engine::setLogEcho(false);
+    std::string folder = (std::filesystem::temp_directory_path() / "mevi-hostile-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::ofstream(folder + "/links.html", std::ios::binary) << pageOf100000Links(false);
+    {
+        host::LoopbackServer server(folder);
+        std::string error;
+        if (!server.start(0, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
+        settings.offline = false;
+        settings.realTimeClock = true;
+        engine::NetworkService::instance().setSettings(settings);
+        engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
+        engine::Director::resetInstance();
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* scene = engine::Scene::create();
+        director->runWithScene(scene);
+        engine::WebView* view = engine::WebView::create();
+        view->setContentSize(engine::Size(1024, 643));
+        view->setScalesPageToFit(true);
+        scene->addChild(view);
+        bool shown = false;
+        bool failed = false;
+        view->setOnDidFinishLoading([&](engine::WebView*, const std::string&) { shown = true; });
+        view->setOnDidFailLoading([&](engine::WebView*, const std::string&) { failed = true; });
+        double frames = 0.0;
+        for (auto _ : state) {
+            shown = false;
+            view->tapLink(server.baseUrl() + "/links.html");
+            double longestOfShow = 0.0;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!shown && !failed && std::chrono::steady_clock::now() < giveUp) {
+                const auto start = std::chrono::steady_clock::now();
+                director->mainLoop(kFrame);
+                const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                longestOfShow = std::max(longestOfShow, frame);
+                ++frames;
+                std::this_thread::yield();
+            }
+            if (!shown) {
+                state.SkipWithError("the page never came");
+                break;
+            }
+            state.SetIterationTime(longestOfShow);
+        }
+        state.counters["frames_per_show"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+        engine::WebPageLayout::install(nullptr);
+        engine::NetworkService::shutdown();
+        engine::Director::resetInstance();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_Render_Page1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -133,5 +207,6 @@ BENCHMARK(BM_Frame_Menu)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Render_WebStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame_WebStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Layout_PageOf100000Links)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Show_PageOf100000Links)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

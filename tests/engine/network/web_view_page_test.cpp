@@ -4,8 +4,13 @@
 // layout here is a stand-in that hands back the display list a test gives.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -45,6 +50,37 @@ public:
     std::vector<Request> requests;
 };
 
+// A layout that takes as long as the test wants: each one waits until the
+// test releases them. Its pages are as high as 100 times their number.
+class HeldLayout : public WebPageLayout {
+public:
+    std::unique_ptr<engine::WebPage> layOut(const Request& request) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        addresses_.push_back(request.address);
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return released_; });
+        WebPageDrawing drawing;
+        drawing.width = 1000;
+        drawing.height = 100.0f * static_cast<float>(addresses_.size());
+        return std::make_unique<StandInPage>(drawing);
+    }
+    std::size_t started() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return addresses_.size();
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> addresses_;
+    bool released_ = false;
+};
+
 class WebViewPageTest : public NetworkTest {
 protected:
     void SetUp() override {
@@ -79,6 +115,8 @@ protected:
         asked.clear();
     }
     void TearDown() override {
+        if (held) held->release();  // a test that failed leaves no layout waiting
+        engine::WebPageLayoutThread::setWaitLimit(std::chrono::milliseconds(engine::WebPageLayoutThread::kWaitMs));
         WebPageLayout::install(nullptr);
         NetworkTest::TearDown();
     }
@@ -96,8 +134,29 @@ protected:
         return view->convertToWorldSpace(r.origin);
     }
 
+    // Frames as a real-time host runs them, until `done` or 20 seconds.
+    bool framesUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            frames(1);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    // A held layout (on a real-time clock unless asked), with did-finish noting the page height on show.
+    void holdLayouts(bool realTimeClock = true) {
+        held = std::make_shared<HeldLayout>();
+        WebPageLayout::install(held);
+        changeSettings([realTimeClock](engine::NetworkSettings& s) { s.realTimeClock = realTimeClock; });
+        view->setOnDidFinishLoading([this](WebView* sender, const std::string& address) {
+            finished.push_back(address + " " + std::to_string(static_cast<int>(sender->getPageDrawing()->height)));
+        });
+    }
+
     std::shared_ptr<StandInLayout> layout;
+    std::shared_ptr<HeldLayout> held;
     WebView* view = nullptr;
+    std::vector<std::string> finished;
     std::vector<std::string> asked;
 };
 
@@ -197,6 +256,85 @@ TEST_F(WebViewPageTest, AHiddenViewOrOneWithoutALaidOutPageTakesNoTouches) {
     asked.clear();
     tap(inside.x, inside.y);
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(WebViewPageTest, OnTheVirtualClockThePageComesWithTheFramesOutcomeAndDidFinish) {
+    view->setOnDidFinishLoading([this](WebView* sender, const std::string& address) {
+        finished.push_back(address + " " + std::to_string(static_cast<int>(sender->getPageDrawing()->height)));
+    });
+    layout->page.height = 700;
+    view->tapLink(url("/inside"));
+    frames(1);
+    EXPECT_EQ(finished, std::vector<std::string>{url("/inside") + " 700"});
+    EXPECT_FALSE(view->isLoading());
+}
+
+TEST_F(WebViewPageTest, OnARealTimeClockFramesRunWhileAPageIsLaidOutAndItComesAtAFrameStart) {
+    holdLayouts();
+    view->tapLink(url("/inside"));
+    ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
+    frames(5);
+    // Meanwhile the view shows what it showed, still loading.
+    EXPECT_EQ(view->getCurrentURL(), url("/store"));
+    EXPECT_EQ(view->getPageDrawing()->height, 3000.0f);
+    EXPECT_TRUE(view->isLoading());
+    EXPECT_TRUE(finished.empty());
+    held->release();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    EXPECT_TRUE(finished.empty());  // not before a frame starts
+    frames(1);
+    EXPECT_EQ(finished, std::vector<std::string>{url("/inside") + " 100"});
+    EXPECT_EQ(view->getCurrentURL(), url("/inside"));
+    EXPECT_EQ(view->getScrollOffset(), 0.0f);
+    EXPECT_FALSE(view->isLoading());
+}
+
+TEST_F(WebViewPageTest, OnTheVirtualClockAFrameWaitsForALayoutOnlyWithinItsBound) {
+    holdLayouts(false);
+    engine::WebPageLayoutThread::setWaitLimit(std::chrono::milliseconds(50));
+    view->tapLink(url("/inside"));
+    frames(1);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(view->isLoading());
+    bool logged = false;
+    for (const auto& e : engine::Recorder::instance().events("log")) {
+        logged = logged || e.str("text").find("the layout of \"" + url("/inside") + "\" still runs after 50 ms") !=
+                               std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    held->release();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(1);
+    EXPECT_EQ(finished, std::vector<std::string>{url("/inside") + " 100"});
+}
+
+TEST_F(WebViewPageTest, ALayoutOvertakenByANewerLoadIsDropped) {
+    holdLayouts();
+    view->tapLink(url("/inside"));
+    ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
+    view->tapLink(url("/store"));
+    frames(1);
+    held->release();
+    ASSERT_TRUE(framesUntil([&] { return !finished.empty(); }));
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(1);
+    // Only the newer page comes (the second layout's); /inside never was on show.
+    EXPECT_EQ(finished, std::vector<std::string>{url("/store") + " 200"});
+    EXPECT_EQ(view->getCurrentURL(), url("/store"));
+    EXPECT_EQ(view->getPageDrawing()->height, 200.0f);
+}
+
+TEST_F(WebViewPageTest, AViewRemovedDuringItsLayoutHearsNothingOfIt) {
+    holdLayouts();
+    view->tapLink(url("/inside"));
+    ASSERT_TRUE(framesUntil([&] { return held->started() == 1; }));
+    view->removeFromParentAndCleanup(true);  // and freed once the frame's pool drains
+    view = nullptr;
+    frames(1);
+    held->release();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(2);
+    EXPECT_TRUE(finished.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -206,6 +207,9 @@ TEST(LitehtmlPageLayout, PicturesAreFetchedByTheirResolvedWebAddressAndDrawnWhen
         "http://h/store/");
     request.changed = [&] { ++changes; };
     const auto page = layout.layOut(request);
+    // Laid out, perhaps off the main thread: the fetches start once the page is on show.
+    EXPECT_TRUE(fetches.asked.empty());
+    page->shown();
     EXPECT_EQ(fetches.asked, (std::vector<std::string>{"http://h/store/pics/a.png", "http://other/b.png"}));
     // Not there yet: a has no size, b its given box, drawn empty.
     auto pictures = picturesOf(page->drawing());
@@ -234,6 +238,7 @@ TEST(LitehtmlPageLayout, APageFetchesAtMostItsBoundOfPicturesAndAGoneNotHearsNoA
     for (int k = 0; k < 3 * kMostPictures; ++k) html += "<img src=\"p" + std::to_string(k) + ".png\">";
     html += "<img src=\"p0.png\">";  // asked once
     auto page = layout.layOut(pageAt(html, "http://h/"));
+    page->shown();
     EXPECT_EQ(fetches.asked.size(), static_cast<std::size_t>(kMostPictures));
     page.reset();
     fetches.answers["http://h/p0.png"](std::make_shared<PixelImage>(2, 2));  // nothing left to touch
@@ -300,6 +305,7 @@ TEST(LitehtmlPageLayout, BrokenAndHostilePagesAreLaidOutCutShort) {
         SCOPED_TRACE(c.name);
         const auto page = layout.layOut(pageAt(c.html, "http://h/"));
         ASSERT_TRUE(page);
+        page->shown();
         EXPECT_LE(page->drawing().links.size(), kMostElements);
         EXPECT_LE(page->drawing().width, kMostLayoutWidth);
     }
@@ -317,6 +323,7 @@ TEST_F(NetworkPictureTest, PicturesComeThroughTheNetworkServices) {
     auto request = pageAt("<img src=\"pics/red.png\"><img src=\"pics/page.png\" width=8 height=8>", url("/"));
     request.changed = [&] { ++changes; };
     const auto page = layout.layOut(request);
+    page->shown();
     frames(2);
     EXPECT_EQ(changes, 1);
     const auto pictures = picturesOf(page->drawing());
@@ -330,6 +337,38 @@ TEST_F(NetworkPictureTest, PicturesComeThroughTheNetworkServices) {
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"start " + url("/pics/red.png"), "start " + url("/pics/page.png"),
                                                "end " + url("/pics/red.png"), "end " + url("/pics/page.png")}));
+}
+
+// On a real-time clock a picture's arrival lays the page out again off the
+// main thread: the new drawing comes at a frame start after that is done,
+// and a page let go of meanwhile is not touched.
+TEST_F(NetworkPictureTest, OnARealTimeClockAnArrivedPictureShowsAtAFrameStartAfterItsLayout) {
+    changeSettings([](engine::NetworkSettings& s) { s.realTimeClock = true; });
+    HeldFetches fetches;
+    LitehtmlPageLayout layout(fetches.fetch());
+    int changes = 0;
+    auto request = pageAt("<img src=\"a.png\">", "http://h/");
+    request.changed = [&] { ++changes; };
+    auto page = layout.layOut(request);
+    page->shown();
+    auto pixels = std::make_shared<PixelImage>(30, 20);
+    fetches.answers["http://h/a.png"](pixels);
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    EXPECT_TRUE(picturesOf(page->drawing()).empty());
+    EXPECT_EQ(changes, 0);
+    frames(1);
+    EXPECT_EQ(changes, 1);
+    const auto pictures = picturesOf(page->drawing());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->pixels, pixels);
+
+    auto gone = layout.layOut(request);
+    gone->shown();
+    fetches.answers["http://h/a.png"](pixels);
+    gone.reset();
+    ASSERT_TRUE(engine::WebPageLayoutThread::awaitIdle(std::chrono::seconds(20)));
+    frames(1);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
