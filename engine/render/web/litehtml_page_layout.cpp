@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -242,7 +244,7 @@ public:
         if (font->decoration & litehtml::font_decoration_underline) run.lines |= WebPageDrawing::kUnderline;
         if (font->decoration & litehtml::font_decoration_linethrough) run.lines |= WebPageDrawing::kLineThrough;
         if (font->decoration & litehtml::font_decoration_overline) run.lines |= WebPageDrawing::kOverline;
-        if (!joinToLastRun(run, handle)) items_.push_back(std::move(run));
+        if (!joinToLastRun(run, handle)) addItem(std::move(run));
     }
 
     // Words the page lays out one by one are kept as one run where they
@@ -277,10 +279,10 @@ public:
         switch (marker.marker_type) {
             case litehtml::list_style_type_none: break;
             case litehtml::list_style_type_circle:
-                items_.push_back(WebPageDrawing::Border{box, {1, 1, 1, 1}, {colour, colour, colour, colour}});
+                addItem(WebPageDrawing::Border{box, {1, 1, 1, 1}, {colour, colour, colour, colour}});
                 break;
             case litehtml::list_style_type_disc:
-            case litehtml::list_style_type_square: items_.push_back(WebPageDrawing::Fill{box, colour}); break;
+            case litehtml::list_style_type_square: addItem(WebPageDrawing::Fill{box, colour}); break;
             default: {
                 Font* font = fontOf(marker.font);
                 if (!font || marker.index < 0) break;
@@ -293,7 +295,7 @@ public:
                 number.descent = font->metrics.descender;
                 number.width = static_cast<float>(text_width(number.text.c_str(), marker.font));
                 number.origin = Vec2(box.getMaxX() - number.width, box.getMaxY());
-                items_.push_back(std::move(number));
+                addItem(std::move(number));
             }
         }
     }
@@ -326,7 +328,7 @@ public:
     }
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& bg) override {
-        if (bg.color.alpha > 0) items_.push_back(WebPageDrawing::Fill{rectOf(bg.clip_box), colourOf(bg.color)});
+        if (bg.color.alpha > 0) addItem(WebPageDrawing::Fill{rectOf(bg.clip_box), colourOf(bg.color)});
         if (bg.image.empty()) return;
         const std::string address = resolve(bg.image.c_str(), bg.baseurl.c_str());
         const auto found = pictures_.find(address);
@@ -335,9 +337,9 @@ public:
         picture.rect = Rect(static_cast<float>(bg.position_x), static_cast<float>(bg.position_y),
                             static_cast<float>(bg.image_size.width), static_cast<float>(bg.image_size.height));
         if (found != pictures_.end()) picture.pixels = found->second.pixels;
-        items_.push_back(WebPageDrawing::ClipBegin{rectOf(bg.clip_box)});
-        items_.push_back(std::move(picture));
-        items_.push_back(WebPageDrawing::ClipEnd{});
+        addItem(WebPageDrawing::ClipBegin{rectOf(bg.clip_box)});
+        addItem(std::move(picture));
+        addItem(WebPageDrawing::ClipEnd{});
     }
 
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& drawPos,
@@ -353,7 +355,7 @@ public:
             border.colours[static_cast<std::size_t>(k)] = colourOf(sides[k]->color);
             any = any || drawn;
         }
-        if (any) items_.push_back(border);
+        if (any) addItem(border);
     }
 
     void set_caption(const litehtml::tchar_t*) override {}
@@ -382,9 +384,16 @@ public:
     void import_css(litehtml::tstring& text, const litehtml::tstring&, litehtml::tstring&) override { text.clear(); }
 
     void set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool, bool) override {
-        items_.push_back(WebPageDrawing::ClipBegin{rectOf(pos)});
+        addItem(WebPageDrawing::ClipBegin{rectOf(pos)});
     }
-    void del_clip() override { items_.push_back(WebPageDrawing::ClipEnd{}); }
+    void del_clip() override { addItem(WebPageDrawing::ClipEnd{}); }
+
+    // Built in its place: moving a whole item variant in trips GCC 12's
+    // uninitialised-value warning at -O3.
+    template <typename Kind>
+    void addItem(Kind&& item) {
+        items_.emplace_back(std::in_place_type<std::decay_t<Kind>>, std::forward<Kind>(item));
+    }
 
     void get_client_rect(litehtml::position& client) const override {
         client = litehtml::position(0, 0, layoutWidth_, viewHeight_);

@@ -39,8 +39,13 @@ std::string repeat(const std::string& text, std::size_t times) {
 }
 
 std::string png(int width, int height, engine::Color4B colour) {
-    std::vector<unsigned char> pixels;
-    for (int k = 0; k < width * height; ++k) pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t k = 0; k < pixels.size(); k += 4) {
+        pixels[k] = colour.r;
+        pixels[k + 1] = colour.g;
+        pixels[k + 2] = colour.b;
+        pixels[k + 3] = colour.a;
+    }
     std::string bytes;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
