@@ -3,7 +3,11 @@
 // grows per round, from round 10 to the last: a child reading for an hour
 // must not make the library grow. The online run plays it against the
 // loopback server over tests/fixtures/ads/online, so the advertisement
-// refreshes with a new icon about once a minute. Takes Google Benchmark's
+// refreshes with a new icon about once a minute. That server's pool threads
+// share this heap: each keeps an arena and a thread cache once it has served,
+// so online the heap climbs until every one of them has (round 750 or so);
+// GLIBC_TUNABLES=glibc.malloc.arena_max=1:glibc.malloc.tcache_count=0 leaves
+// the library's own heap alone to measure. Takes Google Benchmark's
 // flags (--benchmark_format=json|csv, --benchmark_filter=online, ...) and,
 // after them, another script.
 #include <benchmark/benchmark.h>
