@@ -33,12 +33,16 @@ ninja -C build-fuzz animation_script_fuzzer cross_ads_catalogue_fuzzer native_ad
 fuzz_seconds=${MEVI_FUZZ_SECONDS:-25}
 corpora=$(mktemp -d)
 trap 'rm -rf "$corpora"' EXIT
-# Each fuzzer: its program, its seeds, its dictionary and its longest input.
-# The seeds are copied: what the fuzzers find stays out of the source tree.
+# Each fuzzer: its program, its seeds, its dictionary, its longest input and
+# any further seed files. The seeds are copied: what the fuzzers find stays
+# out of the source tree.
 fuzz() {
   local name=$1 program=$2 seeds=$3 dict=$4 max_len=$5
+  shift 5
   mkdir -p "$corpora/$name"
   cp "$seeds"/* "$corpora/$name"/
+  local seed
+  for seed in "$@"; do cp "$seed" "$corpora/$name/$(echo "$seed" | tr / _)"; done
   if ! "$program" -max_total_time="$fuzz_seconds" -max_len="$max_len" -timeout=10 -dict="$dict" \
       -artifact_prefix=build-fuzz/ "$corpora/$name" >"build-fuzz/$name.log" 2>&1; then
     tail -n 60 "build-fuzz/$name.log"
@@ -57,5 +61,6 @@ fuzz cross_ads_catalogue build-fuzz/tests/fuzz/cross_ads_catalogue_fuzzer tests/
 fuzz native_ads_reply build-fuzz/tests/ads/fuzz/native_ads_reply_fuzzer tests/ads/fuzz/corpus \
   tests/ads/fuzz/native_ads_reply.dict 65536
 # The web pages the web view lays out, which come from the maker's servers.
+# Seeded with the fixture server's pages besides its own.
 fuzz web_page_layout build-fuzz/tests/fuzz/web_page_layout_fuzzer tests/fuzz/corpus/web_page_layout \
-  tests/fuzz/web_page_layout.dict 16384
+  tests/fuzz/web_page_layout.dict 16384 $(find tests/fixtures/web -name '*.html' | sort)
