@@ -6,16 +6,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <atomic>
-#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <thread>

@@ -1,7 +1,8 @@
 // What drawing a frame costs: story page 1 (read mode, 2 s in, its text
 // panel up), the main menu (after its opening, the title's stars flying) and
-// the web-store page (its page laid out from the fixture server) rendered offscreen with SDL's software renderer at 1024 x 768, against
-// the 16.67 ms a frame has at 60 frames a second. "Render" is the drawing
+// the web-store page (its page laid out from the fixture server) rendered
+// offscreen with SDL's software renderer at 1024 x 768, against the
+// 16.67 ms a frame has at 60 frames a second. "Render" is the drawing
 // alone; "Frame" adds the frame's update, as the window does each frame.
 // The first render of a scene (reading its pictures) is left out. "Layout"
 // is what laying out a hostile page costs once, on the layout thread; "Show"
@@ -84,16 +85,19 @@ void measure(benchmark::State& state, const std::string& screen, double seconds,
     engine::Director::resetInstance();
 }
 
-// The web pages served from the fixture folder, laid out as in the player.
+// The web pages served from a folder (the fixture pages by default) as the
+// web store's server, laid out as in the player.
 class WebPages {
 public:
-    WebPages() : server_(std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/web") {
-        std::string error;
-        if (!server_.start(0, error)) return;
+    explicit WebPages(const std::string& folder = std::string(MEVI_SOURCE_DIR) + "/tests/fixtures/web",
+                      bool realTimeClock = false)
+        : server_(folder) {
+        if (!server_.start(0, error_)) return;
         AppConfig::set("webStoreServer", server_.baseUrl());
         AppConfig::set("makerWebDomain", "127.0.0.1");
         engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
         settings.offline = false;
+        settings.realTimeClock = realTimeClock;
         engine::NetworkService::instance().setSettings(settings);
         engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
     }
@@ -102,8 +106,13 @@ public:
         engine::NetworkService::shutdown();
     }
 
+    // Empty once the server is up.
+    const std::string& error() const { return error_; }
+    std::string baseUrl() const { return server_.baseUrl(); }
+
 private:
     host::LoopbackServer server_;
+    std::string error_;
 };
 
 void BM_Render_Page1(benchmark::State& state) { measure(state, "SceneRead01", 2.0, false); }
@@ -149,17 +158,11 @@ void BM_Show_PageOf100000Links(benchmark::State& state) {
     }
     std::ofstream(folder + "/links.html", std::ios::binary) << pageOf100000Links(false);
     {
-        host::LoopbackServer server(folder);
-        std::string error;
-        if (!server.start(0, error)) {
-            state.SkipWithError(error.c_str());
+        const WebPages pages(folder, true);
+        if (!pages.error().empty()) {
+            state.SkipWithError(pages.error().c_str());
             return;
         }
-        engine::NetworkSettings settings = engine::NetworkService::instance().getSettings();
-        settings.offline = false;
-        settings.realTimeClock = true;
-        engine::NetworkService::instance().setSettings(settings);
-        engine::WebPageLayout::install(std::make_shared<web_layout::LitehtmlPageLayout>());
         engine::Director::resetInstance();
         engine::Director* director = engine::Director::getInstance();
         engine::Scene* scene = engine::Scene::create();
@@ -175,7 +178,7 @@ void BM_Show_PageOf100000Links(benchmark::State& state) {
         double frames = 0.0;
         for (auto _ : state) {
             shown = false;
-            view->tapLink(server.baseUrl() + "/links.html");
+            view->tapLink(pages.baseUrl() + "/links.html");
             double longestOfShow = 0.0;
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!shown && !failed && std::chrono::steady_clock::now() < giveUp) {
@@ -193,8 +196,6 @@ void BM_Show_PageOf100000Links(benchmark::State& state) {
             state.SetIterationTime(longestOfShow);
         }
         state.counters["frames_per_show"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-        engine::WebPageLayout::install(nullptr);
-        engine::NetworkService::shutdown();
         engine::Director::resetInstance();
     }
     std::filesystem::remove_all(folder);
