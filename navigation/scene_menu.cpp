@@ -372,8 +372,6 @@ void SceneMenu::bCharaCFinish() { girlReady = true; }
 
 void SceneMenu::bounce(Node* button) { button->runAction(buttonBounce()); }
 
-bool SceneMenu::claimHandOver() { return handOver_.claimWithReplacable(); }
-
 // ---------------------------------------------------------------- button tables
 
 void SceneMenu::buildButtonTables() {
@@ -465,7 +463,7 @@ bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
 }
 
 bool SceneMenu::touchBeganOn(const Button& button) {
-    if (button.claimsHandOver && !claimHandOver()) return false;
+    if (button.claimsHandOver && !handOver_.claimWithReplacable()) return false;
     if (button.began) button.began();
     if (button.sound == Button::TouchAlone) ZarvoAudio::stopAllEffects();
     if (button.sound != Button::Silent) playTouchSound();
@@ -562,7 +560,7 @@ void SceneMenu::raisePicker(Node* dimmer) {
 }
 
 void SceneMenu::chooseReadingMode(bool autoMode) {
-    if (!claimHandOver()) return;
+    if (!handOver_.claimWithReplacable()) return;
     choice = ChoseStory;
     pressedOnButton = false;
     CustomVar::setReadingMode(autoMode ? CustomVar::ReadingMode::Auto : CustomVar::ReadingMode::ReadItMyself);
@@ -640,7 +638,7 @@ void SceneMenu::showForParents() {
 
 void SceneMenu::onStoreButton() {
     if (frozen || panelState != MainScreen) return;
-    if (!claimHandOver()) return;
+    if (!handOver_.claimWithReplacable()) return;
     frozen = true;
     stopAllActions();
     ZarvoAudio::stopAllEffects();
@@ -752,7 +750,7 @@ void SceneMenu::ButtonCloseCb(Ref*) {
 void SceneMenu::showRate() { GlobalVar::jniShowRate(); }
 
 void SceneMenu::showExit() {
-    if (!claimHandOver()) return;
+    if (!handOver_.claimWithReplacable()) return;
     ZarvoAudio::stopBackgroundMusic();
     ZarvoAudio::stopAllEffects();
     Director::getInstance()->replaceScene(SceneBye::scene());

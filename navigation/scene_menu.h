@@ -174,8 +174,6 @@ private:
     void onStoreButton();
     void cancelTitleEnd();
     void bounce(engine::Node* button);
-    // Takes the menu's one hand-over; false when one is already under way.
-    bool claimHandOver();
 
     // main screen
     engine::Sprite* background = nullptr;

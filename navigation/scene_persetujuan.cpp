@@ -189,7 +189,7 @@ bool ScenePersetujuan::takeChoice(const Vec2& world) {
 }
 
 bool ScenePersetujuan::pressButton(const Button& button) {
-    if (button.takesHandOver && !claimHandOver()) return false;
+    if (button.takesHandOver && !handOver_.claimWithReplacable()) return false;
     frozen = true;
     const auto endStep = button.endStep;
     std::vector<FiniteTimeAction*> steps{scaleSequence(*button.wobble),
@@ -203,12 +203,10 @@ bool ScenePersetujuan::pressButton(const Button& button) {
 // undo taking taps until the close step freezes the gate.
 void ScenePersetujuan::onKeyPressed(KeyCode code, Event*) {
     if (code != KeyCode::Back || frozen) return;
-    if (!claimHandOver()) return;
+    if (!handOver_.claimWithReplacable()) return;
     closeButton->runAction(Sequence::create(
         {scaleSequence(layout::wobble), CallFunc::create([this] { ButtonCloseCallback(); })}));
 }
-
-bool ScenePersetujuan::claimHandOver() { return handOver_.claimWithReplacable(); }
 
 // ------------------------------------------------------------- choosing, undo
 

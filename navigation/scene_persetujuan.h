@@ -115,8 +115,6 @@ private:
     bool pressButton(const Button& button);
     void land(int picture);
     bool isSolved() const;
-    // Takes the gate's one hand-over; false when it is gone already.
-    bool claimHandOver();
 
     engine::Sprite* background = nullptr;
     engine::Sprite* dialogPanel = nullptr;

@@ -1,6 +1,7 @@
 // Core tests run against the stand-in Java part on a fresh engine.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ protected:
             if (e.str("priority") == "error") lines.push_back(e.str("text"));
         }
         return lines;
+    }
+
+    // Log lines of the tag that contain `part`.
+    static std::size_t logLines(const std::string& tag, const std::string& part) {
+        std::size_t n = 0;
+        for (const auto& e : engine::Recorder::instance().events("log")) {
+            n += e.str("tag") == tag && e.str("text").find(part) != std::string::npos;
+        }
+        return n;
     }
 
     static std::string missingMethodLine(const std::string& cls, const std::string& method, const std::string& sig) {

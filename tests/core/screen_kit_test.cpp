@@ -10,6 +10,7 @@
 #include "core/custom_var.h"
 #include "core/screen_directory.h"
 #include "core_fixture.h"
+#include "stand_in_screen.h"
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -19,6 +20,7 @@ namespace {
 
 using engine::TransitionKind;
 using testing_support::CoreTest;
+using testing_support::StandInScreen;
 
 class ScreenKitTest : public CoreTest {
 protected:
@@ -35,13 +37,13 @@ protected:
         CoreTest::TearDown();
     }
 
-    // A screen that builds an empty scene and counts how often it was asked;
-    // the menu's gives none while `menuMissing` is set.
+    // The stand-in screen, counting how often it was asked for; the menu's
+    // gives none while `menuMissing` is set.
     static void registerStandIn(const std::string& name) {
         builds[name] = 0;
         ScreenDirectory::registerScreen(name, [name]() -> engine::Scene* {
             ++builds[name];
-            return menuMissing && name == screen_kit::kMenuScreen ? nullptr : engine::Scene::create();
+            return menuMissing && name == screen_kit::kMenuScreen ? nullptr : StandInScreen::scene();
         });
     }
 
@@ -53,14 +55,6 @@ protected:
         }
         return made;
     }
-    static std::size_t logLines(const std::string& tag, const std::string& part) {
-        std::size_t n = 0;
-        for (const engine::TraceEvent& e : engine::Recorder::instance().events("log")) {
-            n += e.str("tag") == tag && e.str("text").find(part) != std::string::npos;
-        }
-        return n;
-    }
-
     static bool menuMissing;
     static std::map<std::string, int> builds;
 };
