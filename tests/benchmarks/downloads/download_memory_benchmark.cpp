@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/base/log.h"
@@ -24,14 +23,11 @@ namespace {
 
 constexpr int kPictures = 25;
 
-// The peak resident memory so far, from the kernel's own count.
+// The peak resident memory so far, read as the soak benchmark reads it.
 double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0.0;
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 std::string makeFolder(const char* what) {
