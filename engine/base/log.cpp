@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/recorder.h"
+#include "engine/base/utf8.h"
 
 namespace engine {
 
@@ -23,36 +24,6 @@ std::string formatText(const char* format, va_list args) {
     return std::string(buf.data(), static_cast<std::size_t>(n));
 }
 
-// The length of the well-formed UTF-8 sequence at `at`, with its code point;
-// 0 for anything else (a stray byte, overlong, a surrogate, past U+10FFFF,
-// cut short).
-std::size_t utf8Sequence(const std::string& text, std::size_t at, unsigned& codePoint) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    unsigned lowest = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (length > text.size() - at) return 0;
-    codePoint = lead & (0x7fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xc0u) != 0x80u) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3fu);
-    }
-    if (codePoint < lowest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) return 0;
-    return length;
-}
-
 void appendEscape(std::string& out, const char* format, unsigned value) {
     char buf[8];
     std::snprintf(buf, sizeof buf, format, value);
@@ -67,7 +38,6 @@ std::string terminalText(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
-        unsigned codePoint = 0;
         std::size_t length = 1;
         if (c == '\n') {
             out += "\\n";
@@ -79,12 +49,14 @@ std::string terminalText(const std::string& text) {
             appendEscape(out, "\\x%02x", c);
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if ((length = utf8Sequence(text, at, codePoint)) == 0) {
+        } else if (const Utf8Sequence sequence = readUtf8Sequence(text, at); !sequence.valid) {
+            // What follows a bad lead byte is judged again on its own.
             appendEscape(out, "\\x%02x", c);
-            length = 1;
-        } else if (codePoint < 0xa0) {
-            appendEscape(out, "\\u%04x", codePoint);  // C1 controls
+        } else if (sequence.codePoint < 0xa0) {
+            appendEscape(out, "\\u%04x", static_cast<unsigned>(sequence.codePoint));  // C1 controls
+            length = sequence.length;
         } else {
+            length = sequence.length;
             out.append(text, at, length);
         }
         at += length;

@@ -15,7 +15,6 @@ bool readImageSize(const std::string& fullPath, Size& pixelSize) {
 DownloadedPicture checkDownloadedPicture(const std::string& fullPath, int mostPixelsASide) {
     DownloadedPicture picture;
     if (!readImageSize(fullPath, picture.pixelSize)) {
-        picture.pixelSize = Size();
         picture.refusal = "is not a picture";
         return picture;
     }

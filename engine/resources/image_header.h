@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// False when the file is missing or not a picture that can be read.
+// False when the file is missing or not a picture that can be read; the size
+// is then left as it was.
 bool readImageSize(const std::string& fullPath, Size& pixelSize);
 
 // Whether a picture that came from outside the app (a download) may be

@@ -27,36 +27,9 @@ std::u32string decodeUtf8(const std::string& text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t cp = lead;
-        if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0) {
-                extra = 1;
-                cp = lead & 0x1F;
-            } else if ((lead & 0xF0) == 0xE0) {
-                extra = 2;
-                cp = lead & 0x0F;
-            } else if ((lead & 0xF8) == 0xF0) {
-                extra = 3;
-                cp = lead & 0x07;
-            } else {
-                extra = text.size();  // not a lead byte
-            }
-        }
-        bool valid = i + extra < text.size();
-        for (std::size_t k = 1; valid && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
+        const Utf8Sequence sequence = readUtf8Sequence(text, i);
+        out.push_back(sequence.valid ? sequence.codePoint : U'\uFFFD');
+        i += sequence.valid ? sequence.length : 1;
     }
     return out;
 }

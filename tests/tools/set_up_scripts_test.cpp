@@ -39,8 +39,14 @@ TEST(SetUpScriptsTest, EveryPackageIsListedOnceAndInstalledAfterAnUpdate) {
     std::map<std::string, int> seen;
     for (const std::string& name : packages) EXPECT_EQ(++seen[name], 1) << name << " is listed twice";
     const std::size_t update = installer.find("apt-get update");
+    const std::size_t install = installer.find("apt-get install");
     ASSERT_NE(update, std::string::npos);
-    EXPECT_LT(update, installer.find("apt-get install"));
+    ASSERT_NE(install, std::string::npos);
+    EXPECT_LT(update, install);
+    // The names another script passes join the list before it is checked.
+    const std::size_t passedOn = installer.find("packages+=(\"$@\")");
+    ASSERT_NE(passedOn, std::string::npos);
+    EXPECT_LT(passedOn, installer.find("for p in \"${packages[@]}\""));
 }
 
 TEST(SetUpScriptsTest, AScriptInstallsWhatItRunsThroughTheOneInstaller) {

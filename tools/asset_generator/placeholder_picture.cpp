@@ -70,10 +70,13 @@ std::vector<std::string> labelLines(LabelFont& font, const std::string& name, co
     return lines;
 }
 
+// The border: two pixels, thinner in a box too small for that.
+int borderThickness(PixelRect area) { return std::min({2, area.width / 4, area.height / 4}); }
+
 }  // namespace
 
 PixelRect placeholderLabelCorner(PixelRect area) {
-    const int margin = std::min({2, area.width / 4, area.height / 4}) + 2;
+    const int margin = borderThickness(area) + 2;
     return PixelRect{area.x + margin, area.y + margin, std::max(0, std::min(kCornerWidth, area.width - 2 * margin)),
                      std::max(0, area.height - 2 * margin)};
 }
@@ -92,7 +95,7 @@ void drawPlaceholder(RgbaImage& image, PixelRect area, const std::string& name, 
     const Rgba fill = placeholderColour(name);
     const Rgba border{static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
                       static_cast<std::uint8_t>(fill.b / 2), 255};
-    const int thickness = std::min({2, area.width / 4, area.height / 4});
+    const int thickness = borderThickness(area);
     image.fillRect(area, thickness > 0 ? border : fill, area);
     const PixelRect inner{area.x + thickness, area.y + thickness, area.width - 2 * thickness,
                           area.height - 2 * thickness};

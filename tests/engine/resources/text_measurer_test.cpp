@@ -150,4 +150,19 @@ TEST_F(TextMeasurerTest, Utf8IsReadAsCharacters) {
     EXPECT_EQ(broken.lines[0], "a\xEF\xBF\xBD");
 }
 
+TEST(DecodeUtf8, EachByteThatIsNoUtf8BecomesAReplacement) {
+    const struct {
+        std::string bytes;
+        std::u32string characters;
+    } cases[] = {
+        {"Kancil \xC3\xA9\xF0\x9F\x98\x80", U"Kancil \u00E9\U0001F600"},
+        {"a\xE2\x82", U"a\uFFFD\uFFFD"},                   // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong "/"
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xFF" "a", U"\uFFFDa"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.characters) << c.bytes;
+}
+
 }  // namespace
