@@ -689,8 +689,7 @@ private:
             } else if (std::holds_alternative<WebPageDrawing::ClipEnd>(item)) {
                 if (clips.size() > 1) clips.pop_back();
             } else if (const auto* t = std::get_if<WebPageDrawing::Text>(&item)) {
-                const Rect box = view.pageToView(
-                    Rect(t->origin.x, t->origin.y - t->ascent, t->width, t->ascent + t->descent));
+                const Rect box = view.pageToView(t->box());
                 if (intersection(box, clips.back()).size.width <= 0.0f || t->colour.a == 0) continue;
                 const float viewSize = t->size * scale;
                 const float pixelSize = std::max(1.0f, std::round(viewSize * outputScale));
