@@ -57,6 +57,9 @@ struct WebPageDrawing {
         float ascent = 0.0f;   // above the baseline
         float descent = 0.0f;  // below it
         unsigned lines = 0;    // of TextLine: drawn across the run in its colour
+
+        // The run's box on the page, from its ascent to its descent.
+        Rect box() const { return Rect(origin.x, origin.y - ascent, width, ascent + descent); }
     };
     enum TextLine : unsigned { kUnderline = 1, kLineThrough = 2, kOverline = 4 };
     // pixels null: not (yet) fetched or not a picture; drawn as its empty box.

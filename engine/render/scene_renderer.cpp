@@ -300,23 +300,22 @@ private:
         return frameTexture(frame.getTexture(), frame.getRect(), frame.isRotated());
     }
 
+    // Textures of a cache that no frame drew for a while go.
+    template <typename Cache>
+    void releaseUnused(Cache& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
+                if (it->second.id) device_.destroyTexture(it->second.id);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void releaseUnusedTextures() {
-        for (auto it = frameTextures_.begin(); it != frameTextures_.end();) {
-            if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
-                if (it->second.id) device_.destroyTexture(it->second.id);
-                it = frameTextures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = webPictures_.begin(); it != webPictures_.end();) {
-            if (frame_ - it->second.lastUsed > kUnusedFramesKept) {
-                if (it->second.id) device_.destroyTexture(it->second.id);
-                it = webPictures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        releaseUnused(frameTextures_);
+        releaseUnused(webPictures_);
         // A whole pack's picture is large: it goes soon after the last frame was cut from it.
         for (auto it = pictures_.begin(); it != pictures_.end();) {
             it = frame_ - it->second.lastUsed > kPictureFramesKept ? pictures_.erase(it) : std::next(it);
@@ -690,8 +689,7 @@ private:
             } else if (std::holds_alternative<WebPageDrawing::ClipEnd>(item)) {
                 if (clips.size() > 1) clips.pop_back();
             } else if (const auto* t = std::get_if<WebPageDrawing::Text>(&item)) {
-                const Rect box = view.pageToView(
-                    Rect(t->origin.x, t->origin.y - t->ascent, t->width, t->ascent + t->descent));
+                const Rect box = view.pageToView(t->box());
                 if (intersection(box, clips.back()).size.width <= 0.0f || t->colour.a == 0) continue;
                 const float viewSize = t->size * scale;
                 const float pixelSize = std::max(1.0f, std::round(viewSize * outputScale));

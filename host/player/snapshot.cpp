@@ -145,8 +145,7 @@ SnapshotWebView webViewEntry(const engine::WebView& view, const engine::WebPageD
     for (const engine::WebPageDrawing::Item& item : page.items) {
         const auto* text = std::get_if<engine::WebPageDrawing::Text>(&item);
         if (!text) continue;
-        const engine::Rect box = view.pageToView(engine::Rect(text->origin.x, text->origin.y - text->ascent,
-                                                              text->width, text->ascent + text->descent));
+        const engine::Rect box = view.pageToView(text->box());
         if (!overlaps(box, shown)) continue;
         entry.texts.push_back({text->text, worldRect(view, box), text->size * scale,
                                hexColour(engine::Color3B(text->colour.r, text->colour.g, text->colour.b))});

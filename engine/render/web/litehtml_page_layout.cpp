@@ -186,11 +186,9 @@ public:
     }
     // Once more, with the pictures that arrived.
     void layOutAgain() { layOutAndDraw(); }
-    // For the next layout; false when it changes nothing.
-    bool setPicture(const std::string& address, std::shared_ptr<const engine::PixelImage> pixels) {
-        if (!pixels) return false;  // it stays its empty box
+    // For the next layout.
+    void setPicture(const std::string& address, std::shared_ptr<const engine::PixelImage> pixels) {
         pictures_[address].pixels = std::move(pixels);
-        return true;
     }
 
     // --- litehtml's calls ------------------------------------------------------------
@@ -256,15 +254,14 @@ public:
             last->origin.y != run.origin.y || last->lines != run.lines)
             return false;
         const float gap = run.origin.x - (last->origin.x + last->width);
-        std::string joined;
         if (std::fabs(gap) <= 1.0f) {
-            joined = last->text + run.text;
+            last->text += run.text;
         } else if (std::fabs(gap - static_cast<float>(text_width(" ", handle))) <= 1.0f) {
-            joined = last->text + " " + run.text;
+            last->text += ' ';
+            last->text += run.text;
         } else {
             return false;
         }
-        last->text = std::move(joined);
         last->width = run.origin.x + run.width - last->origin.x;
         return true;
     }
