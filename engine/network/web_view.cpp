@@ -213,11 +213,7 @@ const WebPageDrawing::Link* WebView::linkAt(const Vec2& viewPoint) const {
 }
 
 bool WebView::isShownOnScreen() const {
-    if (!isRunning()) return false;
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
+    return isRunning() && isVisibleUpToTheRoot();
 }
 
 bool WebView::touchBegan(const Vec2& world) {

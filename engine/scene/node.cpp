@@ -416,4 +416,11 @@ Scheduler* Node::getScheduler() const { return Director::getInstance()->getSched
 ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
+bool Node::isVisibleUpToTheRoot() const {
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -72,6 +72,8 @@ public:
     // --- appearance ---------------------------------------------------------
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
+    // Visible itself and through every ancestor: what a finger could touch.
+    bool isVisibleUpToTheRoot() const;
 
     // Opacity is 0..255; values outside are clamped, never wrapped.
     virtual void setOpacity(int opacity);

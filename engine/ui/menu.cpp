@@ -63,11 +63,7 @@ void Menu::onExit() {
 }
 
 bool Menu::takesTouches() const {
-    if (!enabled_) return false;
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
+    return enabled_ && isVisibleUpToTheRoot();
 }
 
 MenuItem* Menu::itemAt(const Vec2& location) const {
