@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/network/web_address.h"
+
 namespace native_ads {
 
 // Longest advertiser name or advertisement text kept (bytes); a longer one
@@ -20,7 +22,7 @@ namespace native_ads {
 // what is drawn; this only bounds what is held.
 constexpr std::size_t kLongestText = 64 * 1024;
 // Longest icon, click or impression address taken (bytes).
-constexpr std::size_t kLongestAddress = 2048;
+constexpr std::size_t kLongestAddress = engine::web_address::kLongestAddress;
 
 struct AdReply {
     enum class Status {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/network/web_address.h"
+
 namespace cross_ads {
 
 // One promoted app, in catalogue order.
@@ -36,7 +38,7 @@ struct Catalogue {
 // ("unit_" + name + "_ads.png"); an entry with a longer name is skipped.
 constexpr std::size_t kMaxUnitNameBytes = 100;
 // Longest picture address taken; a longer one counts as absent.
-constexpr std::size_t kMaxPictureAddressBytes = 2048;
+constexpr std::size_t kMaxPictureAddressBytes = engine::web_address::kLongestAddress;
 // Problems told one by one; the rest are counted in one more line.
 constexpr std::size_t kMostProblemsTold = 20;
 

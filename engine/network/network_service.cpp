@@ -73,12 +73,15 @@ struct Transfer {
     bool writeFailed = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() {
+    // Unless the completion moved it into place, a saved body goes with its transfer.
+    ~Transfer() { discardFile(); }
+    bool savesToFile() const { return !savePath.empty(); }
+    // A body that will not be used leaves no partial file behind.
+    void discardFile() {
         if (file >= 0) ::close(file);
-        // Unless the completion moved it into place, a saved body goes with its transfer.
+        file = -1;
         if (!savePath.empty()) ::unlink(savePath.c_str());
     }
-    bool savesToFile() const { return !savePath.empty(); }
 };
 
 // Bytes held in memory by the transfers under way, and the most at one time
@@ -122,13 +125,6 @@ bool closeSaveFile(Transfer& transfer) {
         logWarning("NetworkService: cannot write \"%s\": %s", transfer.savePath.c_str(), std::strerror(errno));
     }
     return synced && closed;
-}
-
-// A body that will not be used leaves no partial file behind.
-void discardSaveFile(Transfer& transfer) {
-    if (transfer.file >= 0) ::close(transfer.file);
-    transfer.file = -1;
-    if (!transfer.savePath.empty()) ::unlink(transfer.savePath.c_str());
 }
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -188,6 +184,14 @@ TransferOutcome outcomeOf(Transfer& transfer, CURLcode code) {
         }
     }
     outcome.message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    return outcome;
+}
+
+TransferOutcome outcomeOf(const TransferFailure& failure) {
+    TransferOutcome outcome;
+    outcome.error = failure.error;
+    outcome.httpStatus = failure.httpStatus;
+    outcome.message = failure.message;
     return outcome;
 }
 
@@ -334,7 +338,7 @@ void NetworkService::Impl::admit(std::vector<std::shared_ptr<Transfer>>& adds) {
 void NetworkService::Impl::finish(Transfer& transfer, CURLcode code) {
     TransferOutcome outcome = outcomeOf(transfer, code);
     removeFromCurl(transfer);
-    if (transfer.savesToFile() && !outcome.succeeded()) discardSaveFile(transfer);
+    if (!outcome.succeeded()) transfer.discardFile();
     std::lock_guard<std::mutex> lock(mutex);
     // A frame that gave up waiting has already ended it as a timeout.
     if (transfer.state == State::Running && !transfer.stopCurl) {
@@ -398,7 +402,7 @@ void NetworkService::Impl::run() {
         }
         for (const auto& transfer : dropped) {
             removeFromCurl(*transfer);
-            if (transfer->savesToFile()) discardSaveFile(*transfer);
+            transfer->discardFile();
             active.erase(std::find(active.begin(), active.end(), transfer));
         }
 
@@ -495,9 +499,7 @@ NetworkService::TransferId NetworkService::start(const std::string& url, Complet
                      std::chrono::milliseconds(t.settings.connectTimeoutMs) + kGrace;
     if (refusal.error == NetworkError::None) refusal = refusalOf(url, t.settings);
     if (refusal.error != NetworkError::None) {
-        t.outcome.error = refusal.error;
-        t.outcome.httpStatus = refusal.httpStatus;
-        t.outcome.message = refusal.message;
+        t.outcome = outcomeOf(refusal);
         t.state = State::Finished;
     } else {
         impl_->toAdd.push_back(transfer);
@@ -530,19 +532,9 @@ TransferOutcome NetworkService::fetchNow(const std::string& url, ReplyKind kind)
     t.limit = t.settings.replyLimits.of(kind);
     const AbandonWatch watch{&impl_->abandonments, impl_->abandonments.load()};
     const TransferFailure refusal = refusalOf(url, t.settings);
-    if (refusal.error != NetworkError::None) {
-        TransferOutcome refused;
-        refused.error = refusal.error;
-        refused.message = refusal.message;
-        return refused;
-    }
+    if (refusal.error != NetworkError::None) return outcomeOf(refusal);
     t.easy = curl_easy_init();
-    if (!t.easy) {
-        TransferOutcome failed;
-        failed.error = NetworkError::TransferFailed;
-        failed.message = "libcurl could not make a transfer";
-        return failed;
-    }
+    if (!t.easy) return outcomeOf({NetworkError::TransferFailed, 0, "libcurl could not make a transfer"});
     setTransferOptions(t);
     curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, stopWhenAbandoned);
@@ -590,9 +582,7 @@ void NetworkService::deliverDue(double now) {
         while (t.state != State::Finished && !t.cancelled && !impl_->stopping) {
             if (impl_->changed.wait_until(lock, t.realDeadline) == std::cv_status::timeout &&
                 t.state != State::Finished && !t.cancelled) {
-                t.outcome = TransferOutcome();
-                t.outcome.error = NetworkError::Timeout;
-                t.outcome.message = "no answer within the timeout";
+                t.outcome = outcomeOf({NetworkError::Timeout, 0, "no answer within the timeout"});
                 t.state = State::Finished;
                 t.stopCurl = true;
                 impl_->wake();

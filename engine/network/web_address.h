@@ -13,10 +13,14 @@
 // are outside.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 namespace web_address {
+
+// Longest address the readers of server replies take (bytes).
+constexpr std::size_t kLongestAddress = 2048;
 
 struct Parts {
     std::string scheme;  // "http" or "https"
